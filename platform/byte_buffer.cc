@@ -1,0 +1,21 @@
+#include "platform/byte_buffer.h"
+
+#include <algorithm>
+
+namespace platform {
+
+ByteBuffer& ByteBuffer::operator=(const ByteBuffer& other) {
+  if (this != &other) {
+    data_.assign(other.Bytes());
+    read_ = 0;
+  }
+  return *this;
+}
+
+std::string_view ByteBuffer::Next(size_t n) {
+  const std::string_view taken = Bytes().substr(0, std::min(n, Len()));
+  read_ += taken.size();
+  return taken;
+}
+
+}  // namespace platform

@@ -1,0 +1,43 @@
+#ifndef PLATFORM_BYTE_BUFFER_H_
+#define PLATFORM_BYTE_BUFFER_H_
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// A growable sequence of bytes with a read position. Writes append at the
+// end; reads take bytes from the read position on. A copy holds the unread
+// bytes of its source, with its own read position at their start.
+class ByteBuffer {
+ public:
+  ByteBuffer() = default;
+  explicit ByteBuffer(std::string_view bytes) : data_(bytes) {}
+  ByteBuffer(const ByteBuffer& other) : data_(other.Bytes()) {}
+  ByteBuffer& operator=(const ByteBuffer& other);
+  ByteBuffer(ByteBuffer&&) noexcept = default;
+  ByteBuffer& operator=(ByteBuffer&&) noexcept = default;
+
+  // Appends bytes at the end.
+  void Write(std::string_view bytes) { data_.append(bytes); }
+
+  // The unread bytes, valid until the next write or read.
+  std::string_view Bytes() const {
+    return std::string_view(data_).substr(read_);
+  }
+
+  // The number of unread bytes.
+  size_t Len() const { return data_.size() - read_; }
+
+  // Reads up to n bytes and moves the read position past them.
+  std::string_view Next(size_t n);
+
+ private:
+  std::string data_;
+  size_t read_ = 0;
+};
+
+}  // namespace platform
+
+#endif  // PLATFORM_BYTE_BUFFER_H_
