@@ -13,7 +13,9 @@ namespace testsupport {
 struct NamedCase {
   std::string name;
 
-  friend void PrintTo(const NamedCase& c, std::ostream* out) { *out << c.name; }
+  friend std::ostream& operator<<(std::ostream& out, const NamedCase& c) {
+    return out << c.name;
+  }
 };
 
 // The name generator for INSTANTIATE_TEST_SUITE_P over NamedCase rows.
