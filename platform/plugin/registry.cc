@@ -68,15 +68,16 @@ std::optional<platform::Error> Clash(const FileDescriptor& file,
                                      std::string_view name, bool is_package,
                                      bool earlier_is_package) {
   if (is_package && earlier_is_package) return std::nullopt;
-  const char* conflict =
-      is_package ? " has a package name conflict over " : " has a name conflict over ";
+  const char* conflict = is_package ? " has a package name conflict over "
+                                    : " has a name conflict over ";
   return platform::Error{"proto: file " + platform::Quote(file.name()) +
                          conflict + std::string(name)};
 }
 
 }  // namespace
 
-std::optional<platform::Error> Registry::Check(const FileDescriptor& file) const {
+std::optional<platform::Error> Registry::Check(
+    const FileDescriptor& file) const {
   std::optional<platform::Error> clash;
   VisitNames(file, [&](std::string_view name, bool is_package) {
     const auto earlier = names_.find(name);
@@ -91,12 +92,14 @@ std::optional<platform::Error> Registry::Check(const FileDescriptor& file) const
 std::optional<platform::Error> Registry::Register(const FileDescriptor& file) {
   std::optional<platform::Error> clash;
   VisitNames(file, [&](std::string_view name, bool is_package) {
-    const auto [entry, added] = names_.try_emplace(name, Entry{&file, is_package});
+    const auto [entry, added] =
+        names_.try_emplace(name, Entry{&file, is_package});
     if (!added) clash = Clash(file, name, is_package, entry->second.package);
     return !clash;
   });
   if (clash) {
-    std::erase_if(names_, [&](const auto& name) { return name.second.file == &file; });
+    std::erase_if(names_,
+                  [&](const auto& name) { return name.second.file == &file; });
   }
   return clash;
 }
