@@ -17,9 +17,11 @@ using google::protobuf::SourceCodeInfo;
 // own words: the element's full name, a colon, a blank and the message.
 class FirstError : public DescriptorPool::ErrorCollector {
  public:
-  void AddError(const std::string& /*filename*/, const std::string& element_name,
+  void AddError(const std::string& /*filename*/,
+                const std::string& element_name,
                 const google::protobuf::Message* /*descriptor*/,
-                ErrorLocation /*location*/, const std::string& message) override {
+                ErrorLocation /*location*/,
+                const std::string& message) override {
     if (!text_.empty()) return;
     text_ = element_name.empty() ? message : element_name + ": " + message;
   }
@@ -45,7 +47,9 @@ class SourceInfoAside {
   SourceInfoAside(const SourceInfoAside&) = delete;
   SourceInfoAside& operator=(const SourceInfoAside&) = delete;
   ~SourceInfoAside() {
-    if (info_ != nullptr) proto_.unsafe_arena_set_allocated_source_code_info(info_);
+    if (info_ != nullptr) {
+      proto_.unsafe_arena_set_allocated_source_code_info(info_);
+    }
   }
 
  private:
@@ -53,7 +57,8 @@ class SourceInfoAside {
   SourceCodeInfo* info_;
 };
 
-platform::Error Invalid(const FileDescriptorProto& proto, std::string_view inner) {
+platform::Error Invalid(const FileDescriptorProto& proto,
+                        std::string_view inner) {
   return {"invalid FileDescriptorProto " + platform::Quote(proto.name()) +
           ": proto: " + std::string(inner)};
 }
@@ -68,14 +73,18 @@ platform::Error Unregistered(const FileDescriptorProto& proto,
 
 std::optional<platform::Error> FileDescriptorBuilder::Build(
     FileDescriptorProto& proto, const FileDescriptor** file) {
-  if (proto.name().empty()) return Invalid(proto, "file path must be populated");
+  if (proto.name().empty()) {
+    return Invalid(proto, "file path must be populated");
+  }
   if (auto error = CheckImports(proto)) return error;
 
   const SourceInfoAside aside(proto);
   FirstError errors;
   const FileDescriptor* built = pool_.BuildFileCollectingErrors(proto, &errors);
   if (built == nullptr) return Diagnose(proto, errors.Text());
-  if (auto clash = registry_.Register(*built)) return Unregistered(proto, *clash);
+  if (auto clash = registry_.Register(*built)) {
+    return Unregistered(proto, *clash);
+  }
   *file = built;
   return std::nullopt;
 }
@@ -88,8 +97,8 @@ std::optional<platform::Error> FileDescriptorBuilder::CheckImports(
       return Invalid(proto, "already imported " + platform::Quote(import));
     }
     if (pool_.FindFileByName(import) == nullptr) {
-      return Invalid(proto, "could not resolve import " + platform::Quote(import) +
-                                ": not found");
+      return Invalid(proto, "could not resolve import " +
+                                platform::Quote(import) + ": not found");
     }
   }
   return std::nullopt;
@@ -99,11 +108,12 @@ std::optional<platform::Error> FileDescriptorBuilder::CheckImports(
 // again over an overlay of the pool, where its own names hide the earlier
 // ones, the file shows whether it fails for a reason of its own, which then
 // wins, or for the clash alone.
-platform::Error FileDescriptorBuilder::Diagnose(const FileDescriptorProto& proto,
-                                                const std::string& pool_error) const {
+platform::Error FileDescriptorBuilder::Diagnose(
+    const FileDescriptorProto& proto, const std::string& pool_error) const {
   DescriptorPool overlay(&pool_);
   FirstError errors;
-  const FileDescriptor* alone = overlay.BuildFileCollectingErrors(proto, &errors);
+  const FileDescriptor* alone =
+      overlay.BuildFileCollectingErrors(proto, &errors);
   if (alone == nullptr) return Invalid(proto, errors.Text());
   if (auto clash = registry_.Check(*alone)) return Unregistered(proto, *clash);
   return Invalid(proto, pool_error);

@@ -1,7 +1,9 @@
 #include "platform/plugin/file_views.h"
 
 #include <cassert>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/plugin/camel_case.h"
 #include "platform/plugin/file_descriptor_builder.h"
@@ -61,11 +63,16 @@ std::vector<const SourceCodeInfo::Location*> ServiceLocations(
     const FileDescriptorProto& proto) {
   std::vector<const SourceCodeInfo::Location*> first(proto.service_size());
   size_t missing = first.size();
-  for (const SourceCodeInfo::Location& location : proto.source_code_info().location()) {
+  for (const SourceCodeInfo::Location& location :
+       proto.source_code_info().location()) {
     if (missing == 0) break;
-    if (location.path_size() != 2 || location.path(0) != kServicePathField) continue;
+    if (location.path_size() != 2 || location.path(0) != kServicePathField) {
+      continue;
+    }
     const int32_t index = location.path(1);
-    if (index < 0 || index >= proto.service_size() || first[index] != nullptr) continue;
+    if (index < 0 || index >= proto.service_size() || first[index] != nullptr) {
+      continue;
+    }
     first[index] = &location;
     --missing;
   }
@@ -99,7 +106,8 @@ InputService* MakeService(ViewStorage& views, const ServiceDescriptor& desc,
 }
 
 InputFile& MakeFile(ViewStorage& views, const FileDescriptor& desc,
-                    const FileDescriptorProto& proto, const FilePackage& package) {
+                    const FileDescriptorProto& proto,
+                    const FilePackage& package) {
   InputFile& view = views.New<InputFile>();
   view.Desc = &desc;
   view.Proto = &proto;
@@ -121,7 +129,8 @@ InputFile& MakeFile(ViewStorage& views, const FileDescriptor& desc,
   const auto locations = ServiceLocations(proto);
   view.Services.reserve(desc.service_count());
   for (int i = 0; i < desc.service_count(); ++i) {
-    view.Services.push_back(MakeService(views, *desc.service(i), proto.name(), locations[i]));
+    view.Services.push_back(
+        MakeService(views, *desc.service(i), proto.name(), locations[i]));
   }
   return view;
 }
@@ -139,8 +148,8 @@ std::optional<platform::Error> MarkFilesToGenerate(InputRequest& request) {
 
 }  // namespace
 
-std::optional<platform::Error> BuildFileViews(InputRequest& request,
-                                              const std::vector<FilePackage>& packages) {
+std::optional<platform::Error> BuildFileViews(
+    InputRequest& request, const std::vector<FilePackage>& packages) {
   auto& protos = *request.Request.mutable_proto_file();
   assert(packages.size() == static_cast<size_t>(protos.size()));
   FileDescriptorBuilder builder(request.Pool);
@@ -150,7 +159,8 @@ std::optional<platform::Error> BuildFileViews(InputRequest& request,
   for (int i = 0; i < protos.size(); ++i) {
     FileDescriptorProto& proto = protos[i];
     if (request.FilesByName.contains(proto.name())) {
-      return platform::Error{"duplicate file name: " + platform::Quote(proto.name())};
+      return platform::Error{"duplicate file name: " +
+                             platform::Quote(proto.name())};
     }
     const FileDescriptor* desc = nullptr;
     if (auto error = builder.Build(proto, &desc)) return error;

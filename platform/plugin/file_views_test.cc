@@ -15,8 +15,10 @@ namespace {
 
 // Fills request from the text form of a CodeGeneratorRequest and builds its
 // views, each file's package settled as "example.com/" and its name.
-std::optional<platform::Error> Build(InputRequest& request, const std::string& text) {
-  EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(text, &request.Request))
+std::optional<platform::Error> Build(InputRequest& request,
+                                     const std::string& text) {
+  EXPECT_TRUE(
+      google::protobuf::TextFormat::ParseFromString(text, &request.Request))
       << text;
   std::vector<FilePackage> packages;
   for (const auto& file : request.Request.proto_file()) {
@@ -58,12 +60,10 @@ INSTANTIATE_TEST_SUITE_P(
                proto_file { name: "b.proto" dependency: "a.proto" dependency: "a.proto" })",
             R"(invalid FileDescriptorProto "b.proto": proto: already imported "a.proto")"},
         FailureCase{
-            "NoName",
-            R"(proto_file { package: "p" })",
+            "NoName", R"(proto_file { package: "p" })",
             R"(invalid FileDescriptorProto "": proto: file path must be populated)"},
         FailureCase{
-            "EmptyName",
-            R"(proto_file { name: "" })",
+            "EmptyName", R"(proto_file { name: "" })",
             R"(invalid FileDescriptorProto "": proto: file path must be populated)"},
         FailureCase{
             "UndefinedType",
@@ -242,7 +242,8 @@ TEST(BuildFileViewsTest, ViewsFollowDeclarationOrderAndLinkToTheirTypes) {
   EXPECT_EQ(outer.Fields[3]->Message, nullptr);
   ASSERT_EQ(inner.Fields.size(), 1u);
   EXPECT_EQ(inner.Fields[0]->Message, &outer);
-  for (const InputField* field : outer.Fields) EXPECT_EQ(field->Extendee, nullptr);
+  for (const InputField* field : outer.Fields)
+    EXPECT_EQ(field->Extendee, nullptr);
 
   ASSERT_EQ(outer.Extensions.size(), 1u);
   EXPECT_EQ(outer.Extensions[0]->Desc->full_name(), "p.Outer.nested_ext");

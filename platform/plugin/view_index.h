@@ -21,7 +21,8 @@ class ViewIndex {
 
   // The view of a type, or null when its file has not been added.
   const InputMessage* Find(const google::protobuf::Descriptor& message) const;
-  const InputEnum* Find(const google::protobuf::EnumDescriptor& enum_type) const;
+  const InputEnum* Find(
+      const google::protobuf::EnumDescriptor& enum_type) const;
 
   // Links the enum or message type of every field and extension of file,
   // nested ones included, the extended message of every extension and the

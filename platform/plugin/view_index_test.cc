@@ -19,7 +19,8 @@ struct MissingViewCase : testsupport::NamedCase {
   std::string error;
 };
 
-class ViewIndexMissingViewTest : public testing::TestWithParam<MissingViewCase> {};
+class ViewIndexMissingViewTest
+    : public testing::TestWithParam<MissingViewCase> {};
 
 // The second file's references fail to link through an index that lacks the
 // view of the file it imports.
@@ -63,16 +64,14 @@ INSTANTIATE_TEST_SUITE_P(
             R"(extension { name: "x" number: 10 label: LABEL_OPTIONAL type: TYPE_INT32
                            extendee: ".a.M" })",
             "field b.x: no descriptor for type a.M"},
-        MissingViewCase{
-            "MethodInput",
-            R"(message_type { name: "B" }
+        MissingViewCase{"MethodInput",
+                        R"(message_type { name: "B" }
                service { name: "S" method { name: "Do" input_type: ".a.M" output_type: ".b.B" } })",
-            "method b.S.Do: no descriptor for type a.M"},
-        MissingViewCase{
-            "MethodOutput",
-            R"(message_type { name: "B" }
+                        "method b.S.Do: no descriptor for type a.M"},
+        MissingViewCase{"MethodOutput",
+                        R"(message_type { name: "B" }
                service { name: "S" method { name: "Do" input_type: ".b.B" output_type: ".a.M.N" } })",
-            "method b.S.Do: no descriptor for type a.M.N"}),
+                        "method b.S.Do: no descriptor for type a.M.N"}),
     testsupport::kCaseName);
 
 }  // namespace
