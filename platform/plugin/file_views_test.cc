@@ -55,6 +55,10 @@ INSTANTIATE_TEST_SUITE_P(
                proto_file { name: "a.proto" })",
             R"(invalid FileDescriptorProto "b.proto": proto: could not resolve import "a.proto": not found)"},
         FailureCase{
+            "ImportsItself",
+            R"(proto_file { name: "a.proto" dependency: "a.proto" })",
+            R"(invalid FileDescriptorProto "a.proto": proto: could not resolve import "a.proto": not found)"},
+        FailureCase{
             "ImportListedTwice",
             R"(proto_file { name: "a.proto" }
                proto_file { name: "b.proto" dependency: "a.proto" dependency: "a.proto" })",
