@@ -7,13 +7,11 @@
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/descriptor.pb.h>
 
+#include "platform/plugin/input_enum.h"
+#include "platform/plugin/input_message.h"
 #include "platform/plugin/input_service.h"
 
 namespace plugin {
-
-struct InputEnum;
-struct InputField;
-struct InputMessage;
 
 // The framework's view of one file of the request, files that are only
 // imported included. The framework owns every view; views never move.

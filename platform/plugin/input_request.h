@@ -8,17 +8,23 @@
 #include <vector>
 
 #include <google/protobuf/compiler/plugin.pb.h>
+#include <google/protobuf/descriptor.h>
 
 #include "platform/error.h"
 #include "platform/plugin/input_file.h"
+#include "platform/plugin/view_storage.h"
 
 namespace plugin {
 
 // The framework's view of one request, handed to the generation callback by
 // reference. The framework makes it and owns it, with every view, until the
-// process ends.
+// process ends. It neither copies nor moves: the views refer into it.
 class InputRequest {
  public:
+  InputRequest() = default;
+  InputRequest(const InputRequest&) = delete;
+  InputRequest& operator=(const InputRequest&) = delete;
+
   google::protobuf::compiler::CodeGeneratorRequest Request;
   // One view per file descriptor of the request, in request order.
   std::vector<InputFile*> Files;
@@ -28,6 +34,12 @@ class InputRequest {
   // The error to report in the response; the callback's error when it
   // returns one and none is recorded yet.
   std::optional<platform::Error> RecordedError;
+
+  // The built descriptors of the request's files. The pool holds no source
+  // info; the views carry what is read of it.
+  google::protobuf::DescriptorPool Pool;
+  // The views behind Files.
+  ViewStorage Views;
 };
 
 }  // namespace plugin
