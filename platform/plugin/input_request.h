@@ -10,6 +10,7 @@
 #include <google/protobuf/compiler/plugin.pb.h>
 
 #include "platform/error.h"
+#include "platform/plugin/generated_file.h"
 #include "platform/plugin/input_file.h"
 
 namespace plugin {
@@ -28,6 +29,8 @@ class InputRequest {
   // The error to report in the response; the callback's error when it
   // returns one and none is recorded yet.
   std::optional<platform::Error> RecordedError;
+  // Files registered during the callback, in the order of registration.
+  std::vector<GeneratedFile> GeneratedFiles;
 };
 
 }  // namespace plugin
