@@ -11,6 +11,7 @@
 #include <google/protobuf/descriptor.h>
 
 #include "platform/error.h"
+#include "platform/plugin/generated_file.h"
 #include "platform/plugin/input_file.h"
 #include "platform/plugin/view_storage.h"
 
@@ -34,6 +35,8 @@ class InputRequest {
   // The error to report in the response; the callback's error when it
   // returns one and none is recorded yet.
   std::optional<platform::Error> RecordedError;
+  // Files registered during the callback, in the order of registration.
+  std::vector<GeneratedFile> GeneratedFiles;
 
   // The built descriptors of the request's files. The pool holds no source
   // info; the views carry what is read of it.

@@ -1,0 +1,59 @@
+#include "platform/plugin/fd_io.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+
+namespace plugin {
+namespace {
+
+// Bytes of every value, NUL included, longer than one read.
+std::string Binary(size_t size) {
+  std::string bytes(size, '\0');
+  for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>(i * 7 % 256);
+  return bytes;
+}
+
+TEST(FdIoTest, PipeCarriesEveryByteBothWays) {
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  const std::string sent = Binary(300000);
+  std::error_code write_error;
+  std::thread writer([&] {
+    write_error = WriteAll(fds[1], sent);
+    close(fds[1]);
+  });
+  std::string received = "kept:";
+  const std::error_code read_error = ReadAll(fds[0], &received);
+  writer.join();
+  close(fds[0]);
+  EXPECT_FALSE(write_error);
+  EXPECT_FALSE(read_error);
+  EXPECT_EQ(received, "kept:" + sent);
+}
+
+TEST(FdIoTest, EmptyWriteTouchesNothing) {
+  EXPECT_FALSE(WriteAll(-1, ""));
+}
+
+TEST(FdIoTest, ErrorsCarryTheSystemsCode) {
+  const int read_only = open("/dev/null", O_RDONLY);
+  ASSERT_GE(read_only, 0);
+  EXPECT_EQ(WriteAll(read_only, "x"), std::errc::bad_file_descriptor);
+  close(read_only);
+
+  const int write_only = open("/dev/null", O_WRONLY);
+  ASSERT_GE(write_only, 0);
+  std::string bytes;
+  const std::error_code error = ReadAll(write_only, &bytes);
+  close(write_only);
+  EXPECT_EQ(error, std::errc::bad_file_descriptor);
+  EXPECT_EQ(error.message(), "Bad file descriptor");
+}
+
+}  // namespace
+}  // namespace plugin

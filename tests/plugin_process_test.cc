@@ -1,0 +1,167 @@
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <google/protobuf/compiler/plugin.pb.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/child_process.h"
+
+namespace {
+
+using google::protobuf::compiler::CodeGeneratorRequest;
+using google::protobuf::compiler::CodeGeneratorResponse;
+using testsupport::ChildResult;
+using testsupport::ChildSetup;
+using testsupport::RunChild;
+
+const std::string kPlugin = QUORVEL_PLUGIN;
+const std::string kFailingPlugin = FAILING_CALLBACK_PLUGIN;
+
+ChildResult RunPlugin(const std::string& input, const std::vector<std::string>& arguments = {}) {
+  std::vector<std::string> argv = {kPlugin};
+  argv.insert(argv.end(), arguments.begin(), arguments.end());
+  return RunChild(kPlugin, argv, input);
+}
+
+bool ExitedWith(const ChildResult& result, int status) {
+  return WIFEXITED(result.wait_status) && WEXITSTATUS(result.wait_status) == status;
+}
+
+bool KilledBy(const ChildResult& result, int signal) {
+  return WIFSIGNALED(result.wait_status) && WTERMSIG(result.wait_status) == signal;
+}
+
+// A request for one file that has a package path.
+CodeGeneratorRequest OneFileRequest(const std::string& name) {
+  CodeGeneratorRequest request;
+  auto* file = request.add_proto_file();
+  file->set_name(name);
+  file->mutable_options()->set_go_package("example.com/a");
+  request.add_file_to_generate(name);
+  return request;
+}
+
+std::string Encoded(const CodeGeneratorRequest& request) {
+  std::string bytes;
+  EXPECT_TRUE(request.SerializeToString(&bytes));
+  return bytes;
+}
+
+TEST(PluginProcessTest, ArgumentIsRefusedWithOneReport) {
+  const ChildResult result = RunPlugin("unread input", {"--version", "more"});
+  EXPECT_TRUE(ExitedWith(result, 1));
+  EXPECT_EQ(result.err,
+            "protoc-gen-quorvel: unknown argument \"--version\" (this program should be run by "
+            "protoc, not directly)\n");
+  EXPECT_EQ(result.out, "");
+}
+
+TEST(PluginProcessTest, ReportNamesLastElementOfProgramPath) {
+  const ChildResult result = RunChild(kPlugin, {"/some/where/renamed-plugin/", "x"}, "");
+  EXPECT_TRUE(ExitedWith(result, 1));
+  EXPECT_TRUE(result.err.starts_with("renamed-plugin: unknown argument \"x\"")) << result.err;
+}
+
+TEST(PluginProcessTest, EmptyInputSucceedsSilently) {
+  const ChildResult result = RunPlugin("");
+  EXPECT_TRUE(ExitedWith(result, 0));
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, "");
+}
+
+TEST(PluginProcessTest, GarbageInputFails) {
+  const ChildResult result = RunPlugin("this is not a request");
+  EXPECT_TRUE(ExitedWith(result, 1));
+  EXPECT_EQ(result.err, "protoc-gen-quorvel: proto: cannot parse invalid wire-format data\n");
+  EXPECT_EQ(result.out, "");
+}
+
+TEST(PluginProcessTest, ClosedStandardInputIsReadError) {
+  const ChildResult result = RunChild(kPlugin, {kPlugin}, "", ChildSetup{.close_stdin = true});
+  EXPECT_TRUE(ExitedWith(result, 1));
+  EXPECT_EQ(result.err, "protoc-gen-quorvel: read /dev/stdin: Bad file descriptor\n");
+}
+
+TEST(PluginProcessTest, LargeRequestIsReadToItsEnd) {
+  CodeGeneratorRequest request = OneFileRequest("a.proto");
+  request.mutable_proto_file(0)->mutable_source_code_info()->add_location()->set_leading_comments(
+      std::string(8 << 20, 'c'));
+  const ChildResult result = RunPlugin(Encoded(request));
+  EXPECT_TRUE(ExitedWith(result, 0));
+  EXPECT_EQ(result.err, "");
+}
+
+TEST(PluginProcessTest, LibraryDiagnosticsStayOffStandardError) {
+  // Strings that are not valid UTF-8 make the protobuf library log.
+  const ChildResult result = RunPlugin(Encoded(OneFileRequest("\xff\xfe.proto")));
+  EXPECT_TRUE(ExitedWith(result, 0));
+  EXPECT_EQ(result.err, "");
+}
+
+TEST(PluginProcessTest, CallbackErrorTravelsInResponse) {
+  const ChildResult result = RunChild(kFailingPlugin, {kFailingPlugin}, "");
+  EXPECT_TRUE(ExitedWith(result, 0));
+  EXPECT_EQ(result.err, "");
+  CodeGeneratorResponse response;
+  ASSERT_TRUE(response.ParseFromString(result.out));
+  EXPECT_EQ(response.error(), "callback failed");
+}
+
+class BrokenPipeTest : public testing::TestWithParam<ChildSetup> {};
+
+TEST_P(BrokenPipeTest, ClosedStandardOutputEndsBySigpipeWithoutReport) {
+  const ChildResult result = RunChild(kFailingPlugin, {kFailingPlugin}, "", GetParam());
+  EXPECT_TRUE(KilledBy(result, SIGPIPE)) << "wait status " << result.wait_status;
+  EXPECT_EQ(result.err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Setups, BrokenPipeTest,
+                         testing::Values(ChildSetup{.close_stdout_early = true},
+                                         ChildSetup{.close_stdout_early = true,
+                                                    .sigpipe_ignored = true},
+                                         ChildSetup{.close_stdout_early = true,
+                                                    .sigpipe_blocked = true}),
+                         [](const auto& info) {
+                           if (info.param.sigpipe_ignored) return std::string("InheritedIgnored");
+                           if (info.param.sigpipe_blocked) return std::string("InheritedBlocked");
+                           return std::string("DefaultAction");
+                         });
+
+// Runs protoc with this plugin on one file written into a fresh directory.
+ChildResult RunProtoc(const std::string& proto_source, const std::string& option) {
+  char directory[] = "/tmp/quorvel-protoc-XXXXXX";
+  if (mkdtemp(directory) == nullptr) return {};
+  const std::string dir = directory;
+  std::ofstream(dir + "/a.proto") << proto_source;
+  std::vector<std::string> argv = {PROTOC, "--plugin=protoc-gen-quorvel=" + kPlugin,
+                                    "--quorvel_out=" + dir, "-I" + dir, dir + "/a.proto"};
+  if (!option.empty()) argv.push_back("--quorvel_opt=" + option);
+  const ChildResult result = RunChild(PROTOC, argv, "");
+  unlink((dir + "/a.proto").c_str());
+  rmdir(directory);
+  return result;
+}
+
+TEST(PluginProcessTest, ProtocRequestWithoutPackagePathFails) {
+  const ChildResult result = RunProtoc("syntax = \"proto3\";\nmessage M {}\n", "");
+  EXPECT_FALSE(ExitedWith(result, 0));
+  EXPECT_NE(result.err.find("protoc-gen-quorvel: cannot determine the package path for "
+                            "\"a.proto\"\n\nSpecify either:\n"),
+            std::string::npos)
+      << result.err;
+}
+
+TEST(PluginProcessTest, ProtocRequestWithMappingSucceeds) {
+  const ChildResult result =
+      RunProtoc("syntax = \"proto3\";\nmessage M {}\n", "Ma.proto=example.com/a,paths=import");
+  EXPECT_TRUE(ExitedWith(result, 0)) << result.err;
+  EXPECT_EQ(result.err, "");
+}
+
+}  // namespace

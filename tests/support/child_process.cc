@@ -1,0 +1,133 @@
+#include "tests/support/child_process.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+extern char** environ;
+
+namespace testsupport {
+namespace {
+
+[[noreturn]] void Fail(const char* what) {
+  std::perror(what);
+  std::abort();
+}
+
+struct Pipe {
+  int read = -1;
+  int write = -1;
+};
+
+Pipe MakePipe() {
+  int fds[2];
+  if (pipe(fds) != 0) Fail("pipe");
+  for (int fd : fds) fcntl(fd, F_SETFD, FD_CLOEXEC);
+  return {fds[0], fds[1]};
+}
+
+void CloseFd(int& fd) {
+  if (fd >= 0) close(fd);
+  fd = -1;
+}
+
+pid_t Spawn(const std::string& path, const std::vector<std::string>& argv,
+            const ChildSetup& setup, const Pipe& in, const Pipe& out, const Pipe& err) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (setup.close_stdin) {
+    posix_spawn_file_actions_addclose(&actions, STDIN_FILENO);
+  } else {
+    posix_spawn_file_actions_adddup2(&actions, in.read, STDIN_FILENO);
+  }
+  posix_spawn_file_actions_adddup2(&actions, out.write, STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, err.write, STDERR_FILENO);
+
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t pipe_only;
+  sigemptyset(&pipe_only);
+  sigaddset(&pipe_only, SIGPIPE);
+  sigset_t none;
+  sigemptyset(&none);
+  posix_spawnattr_setsigdefault(&attributes, setup.sigpipe_ignored ? &none : &pipe_only);
+  posix_spawnattr_setsigmask(&attributes, setup.sigpipe_blocked ? &pipe_only : &none);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+
+  std::vector<char*> args;
+  for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+  args.push_back(nullptr);
+
+  pid_t pid;
+  const int error = posix_spawn(&pid, path.c_str(), &actions, &attributes, args.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attributes);
+  if (error != 0) {
+    errno = error;
+    Fail(path.c_str());
+  }
+  return pid;
+}
+
+// Appends what `fd` has to *text; closes it at its end.
+void Drain(int& fd, std::string* text) {
+  char chunk[1 << 16];
+  const ssize_t n = read(fd, chunk, sizeof chunk);
+  if (n > 0) {
+    text->append(chunk, static_cast<size_t>(n));
+  } else if (n == 0 || errno != EINTR) {
+    CloseFd(fd);
+  }
+}
+
+}  // namespace
+
+ChildResult RunChild(const std::string& path, const std::vector<std::string>& argv,
+                     const std::string& input, const ChildSetup& setup) {
+  // The child may go away before taking all its input; the write then fails
+  // instead of ending this process.
+  signal(SIGPIPE, SIG_IGN);
+
+  Pipe in = MakePipe();
+  Pipe out = MakePipe();
+  Pipe err = MakePipe();
+  const pid_t pid = Spawn(path, argv, setup, in, out, err);
+  CloseFd(in.read);
+  CloseFd(out.write);
+  CloseFd(err.write);
+  if (setup.close_stdout_early) CloseFd(out.read);
+  fcntl(in.write, F_SETFL, O_NONBLOCK);
+
+  ChildResult result;
+  size_t sent = 0;
+  if (input.empty()) CloseFd(in.write);
+  while (in.write >= 0 || out.read >= 0 || err.read >= 0) {
+    pollfd fds[3] = {{in.write, POLLOUT, 0}, {out.read, POLLIN, 0}, {err.read, POLLIN, 0}};
+    if (poll(fds, 3, -1) < 0) {
+      if (errno == EINTR) continue;
+      Fail("poll");
+    }
+    if (fds[0].revents != 0) {
+      const ssize_t n = write(in.write, input.data() + sent, input.size() - sent);
+      if (n > 0) sent += static_cast<size_t>(n);
+      if ((n < 0 && errno != EAGAIN && errno != EINTR) || sent == input.size()) {
+        CloseFd(in.write);
+      }
+    }
+    if (fds[1].revents != 0) Drain(out.read, &result.out);
+    if (fds[2].revents != 0) Drain(err.read, &result.err);
+  }
+  while (waitpid(pid, &result.wait_status, 0) < 0) {
+    if (errno != EINTR) Fail("waitpid");
+  }
+  return result;
+}
+
+}  // namespace testsupport
