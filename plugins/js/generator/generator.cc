@@ -5,7 +5,8 @@
 namespace generator {
 
 void fileGenerator::AppendPartial(
-    const std::vector<std::reference_wrapper<const partials::PartialGeneratorBehavior>>&
+    const std::vector<
+        std::reference_wrapper<const partials::PartialGeneratorBehavior>>&
         partials) {
   for (const partials::PartialGeneratorBehavior& partial : partials) {
     platform::ByteBuffer text = partial.ToBuffer();

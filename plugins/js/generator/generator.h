@@ -24,9 +24,8 @@ struct fileGenerator {
   // Re-prints each partial's text (its ToBuffer) line by line through
   // Printer at its current level, in list order, with nothing before, between
   // or after. Without a printer the texts are dropped.
-  void AppendPartial(
-      const std::vector<std::reference_wrapper<const partials::PartialGeneratorBehavior>>&
-          partials);
+  void AppendPartial(const std::vector<std::reference_wrapper<
+                         const partials::PartialGeneratorBehavior>>& partials);
 };
 
 // A generator for file with a printer from printer::New() (no config given).

@@ -30,7 +30,8 @@ class BasePartial : public PartialGenerator, public PartialGeneratorBehavior {
 // A partial of no base whose text is fixed; when asked, it first runs a hook.
 class FixedPartial : public PartialGeneratorBehavior {
  public:
-  explicit FixedPartial(std::string text, std::function<void()> on_ask = nullptr)
+  explicit FixedPartial(std::string text,
+                        std::function<void()> on_ask = nullptr)
       : text_(std::move(text)), on_ask_(std::move(on_ask)) {}
   void Gen() override {}
   void Init(PrinterConfig*) override {}
@@ -109,8 +110,8 @@ TEST(PIndentTest, NestedBlocksAddUpAndLevelIsRestored) {
     p.PIndent([&] { p.P("three"); });
   });
   p.P("one");
-  EXPECT_EQ(Text(p), Blanks(8) + "two\n" + Blanks(12) + "three\n" +
-                         Blanks(4) + "one\n");
+  EXPECT_EQ(Text(p),
+            Blanks(8) + "two\n" + Blanks(12) + "three\n" + Blanks(4) + "one\n");
   EXPECT_EQ(Level(p), 1);
 }
 
@@ -177,9 +178,9 @@ TEST(AppendSubPartialTest, IndentationAccumulatesAtEveryLevel) {
   b.Init(nullptr);
   const PartialGeneratorBehavior* a_place = &a;
   b.PIndent([&] { b.PIndent([&] { b.AppendSubPartial({&a_place}); }); });
-  EXPECT_EQ(Text(b), Blanks(8) + "head\n" + Blanks(12) + "open\n" +
-                         Blanks(16) + "body\n" + Blanks(12) + "close\n" +
-                         Blanks(8) + "tail\n");
+  EXPECT_EQ(Text(b), Blanks(8) + "head\n" + Blanks(12) + "open\n" + Blanks(16) +
+                         "body\n" + Blanks(12) + "close\n" + Blanks(8) +
+                         "tail\n");
   EXPECT_EQ(Level(b), 0);
 }
 
@@ -217,9 +218,11 @@ TEST(AppendSubPartialTest, TextsFollowInListOrderAndEmptyOnesAddNothing) {
   BasePartial p;
   p.Init(nullptr);
   p.Printer->Indent();
-  p.AppendSubPartial({&places[0], &places[1], &places[2], &places[3], &places[0]});
-  EXPECT_EQ(Text(p), "    one\n    \n    two\n    three\n"
-                     "    one\n    \n    two\n");
+  p.AppendSubPartial(
+      {&places[0], &places[1], &places[2], &places[3], &places[0]});
+  EXPECT_EQ(Text(p),
+            "    one\n    \n    two\n    three\n"
+            "    one\n    \n    two\n");
   EXPECT_EQ(Level(p), 1);
 }
 
