@@ -1,12 +1,7 @@
-#include <optional>
-
-#include "platform/error.h"
-#include "platform/plugin/input_request.h"
 #include "platform/plugin/process.h"
+#include "plugins/js/cmd/generate.h"
 
 int main(int argc, char** argv) {
-  plugin::RunProcess(argc, argv, [](plugin::InputRequest&) -> std::optional<platform::Error> {
-    return std::nullopt;
-  });
+  plugin::RunProcess(argc, argv, cmd::Generate);
   return 0;
 }

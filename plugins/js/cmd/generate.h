@@ -1,0 +1,30 @@
+#ifndef PLUGINS_JS_CMD_GENERATE_H_
+#define PLUGINS_JS_CMD_GENERATE_H_
+
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "platform/error.h"
+#include "platform/plugin/input_request.h"
+
+namespace cmd {
+
+// Takes each service trace whole, one call per trace.
+using TraceSink = std::function<void(std::string_view trace)>;
+
+// The generation callback. Visits the request's files in request order and,
+// for each one marked for generation, makes its file generator, writes the
+// text form of each of its services to standard error in one write per
+// trace, and has the generator absorb a copy of a new client partial. A failed
+// or short write is neither retried nor reported, and a closed standard error
+// raises no broken-pipe signal. Null views are skipped. Always succeeds.
+std::optional<platform::Error> Generate(plugin::InputRequest& request);
+
+// Generate with the traces handed to sink instead; an empty sink drops them.
+std::optional<platform::Error> GenerateTracingTo(plugin::InputRequest& request,
+                                                 const TraceSink& sink);
+
+}  // namespace cmd
+
+#endif  // PLUGINS_JS_CMD_GENERATE_H_

@@ -1,0 +1,22 @@
+#include "plugins/js/generator/generator.h"
+
+#include <utility>
+
+namespace generator {
+
+void fileGenerator::AppendPartial(
+    const std::vector<
+        std::reference_wrapper<const partials::PartialGeneratorBehavior>>&
+        partials) {
+  for (const partials::PartialGeneratorBehavior& partial : partials) {
+    platform::ByteBuffer text = partial.ToBuffer();
+    if (Printer) Printer->Append(std::move(text));
+  }
+}
+
+std::unique_ptr<fileGenerator> FromInputFile(const plugin::InputFile& file) {
+  return std::make_unique<fileGenerator>(fileGenerator{
+      &file, printer::New(), file.GeneratedFilenamePrefix + ".quorvel.hex"});
+}
+
+}  // namespace generator

@@ -1,0 +1,31 @@
+#include "plugins/js/partials/partial.h"
+
+#include <utility>
+
+namespace partials {
+
+void PartialGenerator::Init(printer::PrinterConfig* printerConf) {
+  Printer = printer::New(printerConf);
+}
+
+void PartialGenerator::PIndent(const std::function<void()>& body) {
+  if (Printer) Printer->Indent();
+  if (body) body();
+  if (Printer) Printer->Outdent();
+}
+
+platform::ByteBuffer PartialGenerator::ToBuffer() const {
+  if (!Printer) return platform::ByteBuffer();
+  return Printer->Buffer();
+}
+
+void PartialGenerator::AppendSubPartial(
+    const std::vector<const PartialGeneratorBehavior* const*>& partials) {
+  for (const PartialGeneratorBehavior* const* place : partials) {
+    if (place == nullptr || *place == nullptr) continue;
+    platform::ByteBuffer text = (*place)->ToBuffer();
+    if (Printer) Printer->Append(std::move(text));
+  }
+}
+
+}  // namespace partials
