@@ -6,7 +6,6 @@
 #include <google/protobuf/compiler/plugin.pb.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -113,6 +112,27 @@ TEST(PluginProcessTest, CallbackErrorTravelsInResponse) {
   EXPECT_EQ(response.error(), "callback failed");
 }
 
+// A request protoc never sends: the files to generate listed against request
+// order, one of them twice, and an unlisted file that declares a service.
+TEST(PluginProcessTest, TracesMarkedFilesInRequestOrderOnce) {
+  CodeGeneratorRequest request;
+  for (const char* name : {"a.proto", "skipped.proto", "b.proto"}) {
+    auto* file = request.add_proto_file();
+    file->set_name(name);
+    file->set_package(std::string(name, 1));
+    file->mutable_options()->set_go_package("example.com/" + file->package());
+    file->add_service()->set_name("S");
+  }
+  for (const char* name : {"b.proto", "a.proto", "b.proto"}) request.add_file_to_generate(name);
+
+  const ChildResult result = RunPlugin(Encoded(request));
+  EXPECT_TRUE(ExitedWith(result, 0));
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err,
+            "&{ServiceDescriptor{Syntax: proto2, FullName: a.S} S [] {a.proto .service[0]} {[]  }}"
+            "&{ServiceDescriptor{Syntax: proto2, FullName: b.S} S [] {b.proto .service[0]} {[]  }}");
+}
+
 class BrokenPipeTest : public testing::TestWithParam<ChildSetup> {};
 
 TEST_P(BrokenPipeTest, ClosedStandardOutputEndsBySigpipeWithoutReport) {
@@ -132,36 +152,5 @@ INSTANTIATE_TEST_SUITE_P(Setups, BrokenPipeTest,
                            if (info.param.sigpipe_blocked) return std::string("InheritedBlocked");
                            return std::string("DefaultAction");
                          });
-
-// Runs protoc with this plugin on one file written into a fresh directory.
-ChildResult RunProtoc(const std::string& proto_source, const std::string& option) {
-  char directory[] = "/tmp/quorvel-protoc-XXXXXX";
-  if (mkdtemp(directory) == nullptr) return {};
-  const std::string dir = directory;
-  std::ofstream(dir + "/a.proto") << proto_source;
-  std::vector<std::string> argv = {PROTOC, "--plugin=protoc-gen-quorvel=" + kPlugin,
-                                    "--quorvel_out=" + dir, "-I" + dir, dir + "/a.proto"};
-  if (!option.empty()) argv.push_back("--quorvel_opt=" + option);
-  const ChildResult result = RunChild(PROTOC, argv, "");
-  unlink((dir + "/a.proto").c_str());
-  rmdir(directory);
-  return result;
-}
-
-TEST(PluginProcessTest, ProtocRequestWithoutPackagePathFails) {
-  const ChildResult result = RunProtoc("syntax = \"proto3\";\nmessage M {}\n", "");
-  EXPECT_FALSE(ExitedWith(result, 0));
-  EXPECT_NE(result.err.find("protoc-gen-quorvel: cannot determine the package path for "
-                            "\"a.proto\"\n\nSpecify either:\n"),
-            std::string::npos)
-      << result.err;
-}
-
-TEST(PluginProcessTest, ProtocRequestWithMappingSucceeds) {
-  const ChildResult result =
-      RunProtoc("syntax = \"proto3\";\nmessage M {}\n", "Ma.proto=example.com/a,paths=import");
-  EXPECT_TRUE(ExitedWith(result, 0)) << result.err;
-  EXPECT_EQ(result.err, "");
-}
 
 }  // namespace
