@@ -34,10 +34,10 @@ std::optional<platform::Error> Generate(plugin::InputRequest& request) {
 std::optional<platform::Error> GenerateTracingTo(plugin::InputRequest& request,
                                                  const TraceSink& sink) {
   for (const plugin::InputFile* file : request.Files) {
-    if (file == nullptr || !file->Generate) continue;
+    if (!file->Generate) continue;
     const auto gen = generator::FromInputFile(*file);
     for (const plugin::InputService* service : file->Services) {
-      if (service != nullptr && sink) sink(plugin::ServiceText(*service));
+      if (sink) sink(plugin::ServiceText(*service));
     }
     const auto client = partials::NewClient();
     // Standing as the interface, the client partial is held as a copy.

@@ -18,7 +18,7 @@ using TraceSink = std::function<void(std::string_view trace)>;
 // text form of each of its services to standard error in one write per
 // trace, and has the generator absorb a copy of a new client partial. A failed
 // or short write is neither retried nor reported, and a closed standard error
-// raises no broken-pipe signal. Null views are skipped. Always succeeds.
+// raises no broken-pipe signal. Always succeeds.
 std::optional<platform::Error> Generate(plugin::InputRequest& request);
 
 // Generate with the traces handed to sink instead; an empty sink drops them.

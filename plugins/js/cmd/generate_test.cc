@@ -106,16 +106,10 @@ TEST(GenerateEmptyTest, NothingToGenerateWritesNoTraceAndSucceeds) {
   EXPECT_TRUE(recorder.traces.empty());
 }
 
-TEST(GenerateEmptyTest, EmptySinkAndNullViewsAreSkipped) {
+TEST(GenerateEmptyTest, EmptySinkDropsTheTraces) {
   testsupport::HandViews views;
-  plugin::InputFile& file =
-      views.AddProtoText("s.proto", R"(syntax = "proto3"; service S {})", true);
-  file.Services.push_back(nullptr);
-  views.Request().Files.push_back(nullptr);
+  views.AddProtoText("s.proto", R"(syntax = "proto3"; service S {})", true);
   EXPECT_EQ(GenerateTracingTo(views.Request(), nullptr), std::nullopt);
-  Recorder recorder;
-  EXPECT_EQ(GenerateTracingTo(views.Request(), recorder.Sink()), std::nullopt);
-  EXPECT_EQ(recorder.traces.size(), 1u);
 }
 
 // Points standard error at the write end of a pipe while it lives.
