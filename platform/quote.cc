@@ -1,10 +1,11 @@
 #include "platform/quote.h"
 
 #include <unicode/uchar.h>
-#include <unicode/utf8.h>
 
 #include <cstdint>
 #include <cstdio>
+
+#include "platform/utf8.h"
 
 namespace platform {
 namespace {
@@ -41,27 +42,21 @@ const char* ShortEscape(UChar32 c) {
 
 std::string Quote(std::string_view text) {
   std::string out = "\"";
-  const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
-  const int32_t length = static_cast<int32_t>(text.size());
-  int32_t i = 0;
-  while (i < length) {
-    const int32_t start = i;
-    UChar32 c;
-    U8_NEXT(bytes, i, length, c);
+  ForEachCharacter(text, [&out](std::string_view bytes, int32_t c) {
     if (c < 0) {
-      for (int32_t b = start; b < i; ++b) AppendHex(out, "\\x", 2, bytes[b]);
+      AppendHex(out, "\\x", 2, static_cast<uint8_t>(bytes[0]));
     } else if (const char* escape = ShortEscape(c)) {
       out += escape;
     } else if (c < 0x20) {
       AppendHex(out, "\\x", 2, c);
     } else if (IsPrintable(c)) {
-      out.append(text.substr(start, i - start));
+      out.append(bytes);
     } else if (c <= 0xFFFF) {
       AppendHex(out, "\\u", 4, c);
     } else {
       AppendHex(out, "\\U", 8, c);
     }
-  }
+  });
   out += '"';
   return out;
 }

@@ -1,13 +1,13 @@
 #include "platform/plugin/package_name.h"
 
 #include <unicode/uchar.h>
-#include <unicode/utf8.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 
 #include "platform/slash_path.h"
+#include "platform/utf8.h"
 
 namespace plugin {
 namespace {
@@ -27,20 +27,17 @@ bool IsDecimalDigit(UChar32 c) { return (U_GET_GC_MASK(c) & U_GC_ND_MASK) != 0; 
 std::string Sanitize(std::string_view element, bool* begins_with_letter) {
   std::string name;
   *begins_with_letter = false;
-  const auto* bytes = reinterpret_cast<const uint8_t*>(element.data());
-  const int32_t length = static_cast<int32_t>(element.size());
-  int32_t i = 0;
-  while (i < length) {
-    const int32_t start = i;
-    UChar32 c;
-    U8_NEXT(bytes, i, length, c);
-    if (start == 0) *begins_with_letter = c >= 0 && IsLetter(c);
-    if (c >= 0 && (IsLetter(c) || IsDecimalDigit(c))) {
-      name.append(element.substr(start, i - start));
+  bool first = true;
+  platform::ForEachCharacter(element, [&](std::string_view bytes, int32_t c) {
+    const bool letter = c >= 0 && IsLetter(c);
+    if (first) *begins_with_letter = letter;
+    first = false;
+    if (letter || (c >= 0 && IsDecimalDigit(c))) {
+      name.append(bytes);
     } else {
-      name.append(c < 0 ? i - start : 1, '_');
+      name += '_';
     }
-  }
+  });
   return name;
 }
 
