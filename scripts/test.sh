@@ -9,18 +9,18 @@ build="${BUILD_DIR:-$root/build}"
 sanitize_build="${SANITIZE_BUILD_DIR:-$root/build-sanitize}"
 fuzz_build="${FUZZ_BUILD_DIR:-$root/build-fuzz}"
 fuzz_seconds="${FUZZ_SECONDS:-90}"
-jobs="$(getconf _NPROCESSORS_ONLN)"
+parallel="$(getconf _NPROCESSORS_ONLN)"
 
 # A test that runs this long is taken to hang.
 test_timeout=600
 
 bash "$root/scripts/build.sh"
-ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout "$test_timeout" </dev/null
+ctest --test-dir "$build" --output-on-failure -j "$parallel" --timeout "$test_timeout" </dev/null
 
 BUILD_DIR="$sanitize_build" bash "$root/scripts/build.sh" -DQUORVEL_SANITIZE=ON
 ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 \
 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-  ctest --test-dir "$sanitize_build" --output-on-failure -j "$jobs" --timeout "$test_timeout" </dev/null
+  ctest --test-dir "$sanitize_build" --output-on-failure -j "$parallel" --timeout "$test_timeout" </dev/null
 
 cmake -S "$root" -B "$fuzz_build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DQUORVEL_FUZZ=ON >/dev/null
 cmake --build "$fuzz_build" --target plugin_fuzzer

@@ -119,11 +119,12 @@ CodeGeneratorRequest OneFile(const std::string& name, const std::string& go_pack
   file->set_name(name);
   if (!go_package.empty()) file->mutable_options()->set_go_package(go_package);
   file->add_message_type()->set_name("M");
-  auto* method = file->add_service()->add_method();
+  auto* service = file->add_service();
+  service->set_name("S");
+  auto* method = service->add_method();
   method->set_name("Do");
   method->set_input_type(".M");
   method->set_output_type(".M");
-  file->mutable_service(0)->set_name("S");
   request.add_file_to_generate(name);
   return request;
 }
@@ -208,7 +209,8 @@ INSTANTIATE_TEST_SUITE_P(
                       return Encoded(request);
                     },
                     [] {
-                      return std::string("protoc-gen-quorvel: unknown path type \"bogus\"");
+                      return std::string("protoc-gen-quorvel: unknown path type \"bogus\": "
+                                         "want \"import\" or \"source_relative\"\n");
                     }},
         FailureCase{{"HundredMegabyteParameterValue"},
                     [] {
@@ -272,6 +274,13 @@ INSTANTIATE_TEST_SUITE_P(
                     1},
         SuccessCase{{"TenMegabyteName"},
                     [] { return Encoded(OneFile(TenMegabyteName(), "example.com/a")); }, 1},
+        SuccessCase{{"TenMegabyteNameMapped"},
+                    [] {
+                      CodeGeneratorRequest request = OneFile(TenMegabyteName(), "");
+                      request.set_parameter("M" + TenMegabyteName() + "=example.com/a");
+                      return Encoded(request);
+                    },
+                    1},
         SuccessCase{{"TenMegabyteNameOfParentDirectories"},
                     [] {
                       return Encoded(
@@ -299,7 +308,21 @@ INSTANTIATE_TEST_SUITE_P(
                       }
                       return Encoded(request);
                     },
-                    100'000}),
+                    100'000},
+        SuccessCase{{"TenMillionCommentLines"},
+                    [] {
+                      CodeGeneratorRequest request = OneFile("a.proto", "example.com/a");
+                      auto* location =
+                          request.mutable_proto_file(0)->mutable_source_code_info()->add_location();
+                      location->add_path(6);
+                      location->add_path(0);
+                      location->set_leading_comments(std::string(kTenMegabytes, '\n'));
+                      for (size_t i = 0; i < kMillion; ++i) {
+                        location->add_leading_detached_comments("\n");
+                      }
+                      return Encoded(request);
+                    },
+                    1}),
     testsupport::kCaseName);
 
 // Messages nested that deep, the outermost one of the file's service.
