@@ -2,8 +2,8 @@
 # Installs the Debian packages the build needs, skipping those already present.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ libgtest-dev libbenchmark-dev libprotobuf-dev
-          libprotoc-dev protobuf-compiler libicu-dev)
+packages=(cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libbenchmark-dev
+          libprotobuf-dev libprotoc-dev protobuf-compiler libicu-dev)
 
 missing=()
 for p in "${packages[@]}"; do
