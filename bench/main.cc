@@ -34,15 +34,18 @@ constexpr std::string_view kOneRunPluginMain = "--one_run=plugin_main";
 constexpr double kSmallFiles = 200;
 constexpr double kLargeFiles = 2000;
 
-// Shows the runs as the console reporter does and keeps the real time per
-// iteration, in seconds, of each benchmark.
+// Shows the runs as the console reporter does and keeps, for each benchmark,
+// the median over its repetitions of the real time per iteration, in seconds:
+// on a shared machine single repetitions stray far.
 class CollectingReporter : public benchmark::ConsoleReporter {
  public:
+  CollectingReporter() : ConsoleReporter(OO_None) {}
+
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Iteration || run.error_occurred ||
-          run.iterations == 0) {
+      if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median" ||
+          run.error_occurred || run.iterations == 0) {
         continue;
       }
       seconds_[run.run_name.function_name] =

@@ -57,18 +57,12 @@ void BM_MemcpyFresh(benchmark::State& state, size_t size) {
 }  // namespace
 
 void RegisterPrinterBenchmarks() {
-  benchmark::RegisterBenchmark(kMemcpyName, BM_MemcpyFresh, kAppendTextSize)
-      ->Unit(benchmark::kMillisecond)
-      ->UseRealTime()
-      ->MinTime(2);
-  benchmark::RegisterBenchmark(kAppendName, BM_Append, kAppendTextSize)
-      ->Unit(benchmark::kMillisecond)
-      ->UseRealTime()
-      ->MinTime(2);
-  benchmark::RegisterBenchmark(kAppendDoubleName, BM_Append, 2 * kAppendTextSize)
-      ->Unit(benchmark::kMillisecond)
-      ->UseRealTime()
-      ->MinTime(2);
+  const auto timed = [](benchmark::internal::Benchmark* benchmark) {
+    benchmark->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.5)->Repetitions(7);
+  };
+  timed(benchmark::RegisterBenchmark(kMemcpyName, BM_MemcpyFresh, kAppendTextSize));
+  timed(benchmark::RegisterBenchmark(kAppendName, BM_Append, kAppendTextSize));
+  timed(benchmark::RegisterBenchmark(kAppendDoubleName, BM_Append, 2 * kAppendTextSize));
 }
 
 }  // namespace bench

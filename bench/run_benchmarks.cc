@@ -56,22 +56,22 @@ void BM_BareDecode(benchmark::State& state, const std::string& request) {
 
 void RegisterRunBenchmarks(const std::string& small_request,
                            const std::string& large_request) {
-  benchmark::RegisterBenchmark(kPluginMainName, BM_WholeRun, large_request, RunPluginMain)
-      ->Unit(benchmark::kMillisecond)
-      ->UseRealTime()
-      ->Iterations(3);
-  benchmark::RegisterBenchmark(kRunLargeName, BM_WholeRun, large_request, RunQuorvel)
-      ->Unit(benchmark::kMillisecond)
-      ->UseRealTime()
-      ->Iterations(3);
-  benchmark::RegisterBenchmark(kDecodeName, BM_BareDecode, large_request)
-      ->Unit(benchmark::kMillisecond)
-      ->UseRealTime()
-      ->Iterations(3);
-  benchmark::RegisterBenchmark(kRunSmallName, BM_WholeRun, small_request, RunQuorvel)
-      ->Unit(benchmark::kMillisecond)
-      ->UseRealTime()
-      ->Iterations(30);
+  const auto timed = [](benchmark::internal::Benchmark* benchmark, int iterations) {
+    benchmark->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(iterations)
+        ->Repetitions(5);
+  };
+  timed(benchmark::RegisterBenchmark(kPluginMainName, BM_WholeRun, large_request,
+                                     RunPluginMain),
+        1);
+  timed(benchmark::RegisterBenchmark(kRunLargeName, BM_WholeRun, large_request,
+                                     RunQuorvel),
+        1);
+  timed(benchmark::RegisterBenchmark(kDecodeName, BM_BareDecode, large_request), 1);
+  timed(benchmark::RegisterBenchmark(kRunSmallName, BM_WholeRun, small_request,
+                                     RunQuorvel),
+        5);
 }
 
 }  // namespace bench
