@@ -149,12 +149,19 @@ int Main(int argc, char** argv) {
   if (argc == 2 && argv[1] == kOneRunQuorvel) return RunQuorvel(argv[0]);
   if (argc == 2 && argv[1] == kOneRunPluginMain) return RunPluginMain(argv[0]);
 
-  benchmark::Initialize(&argc, argv);
-  if (argc != 2) {
+  // Repetitions of the benchmarks run interleaved in a random order, so that
+  // what else the machine is doing weighs on every figure alike. Flags given
+  // on the command line come after this one and win.
+  std::vector<char*> args(argv, argv + argc);
+  std::string interleave = "--benchmark_enable_random_interleaving=true";
+  args.insert(args.begin() + 1, interleave.data());
+  int arg_count = static_cast<int>(args.size());
+  benchmark::Initialize(&arg_count, args.data());
+  if (arg_count != 2) {
     std::cerr << "usage: " << argv[0] << " [benchmark flags] REQUEST_DIR\n";
     return 2;
   }
-  const std::string directory = argv[1];
+  const std::string directory = args[1];
   const std::string small_request = directory + "/request-200.bin";
   const std::string large_request = directory + "/request-2000.bin";
 

@@ -60,7 +60,8 @@ void RegisterRunBenchmarks(const std::string& small_request,
     benchmark->Unit(benchmark::kMillisecond)
         ->UseRealTime()
         ->Iterations(iterations)
-        ->Repetitions(5);
+        ->Repetitions(7)
+        ->DisplayAggregatesOnly();
   };
   timed(benchmark::RegisterBenchmark(kPluginMainName, BM_WholeRun, large_request,
                                      RunPluginMain),
