@@ -33,6 +33,7 @@ class InputRequest {
   google::protobuf::Arena arena_;
 
  public:
+  // The decoded request, on the arena above.
   google::protobuf::compiler::CodeGeneratorRequest& Request;
   // One view per file descriptor of the request, in request order.
   std::vector<InputFile*> Files;
