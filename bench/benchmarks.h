@@ -1,9 +1,29 @@
 #ifndef BENCH_BENCHMARKS_H_
 #define BENCH_BENCHMARKS_H_
 
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace bench {
+
+// The statistic over a benchmark's repetitions that the figures compare: the
+// fastest, since on a shared machine whatever else runs only ever adds time.
+inline constexpr const char* kFigureStatistic = "min";
+
+// Runs the benchmark `repetitions` times over and reports only the
+// statistics, kFigureStatistic among them.
+inline benchmark::internal::Benchmark* Repeated(benchmark::internal::Benchmark* b,
+                                               int repetitions) {
+  return b->Repetitions(repetitions)
+      ->ComputeStatistics(kFigureStatistic,
+                          [](const std::vector<double>& values) {
+                            return *std::min_element(values.begin(), values.end());
+                          })
+      ->DisplayAggregatesOnly();
+}
 
 // Sizes of the texts that the printer benchmarks use.
 inline constexpr size_t kAppendTextSize = size_t{64} << 20;

@@ -35,8 +35,8 @@ constexpr double kSmallFiles = 200;
 constexpr double kLargeFiles = 2000;
 
 // Shows the runs as the console reporter does and keeps, for each benchmark,
-// the median over its repetitions of the real time per iteration, in seconds:
-// on a shared machine single repetitions stray far.
+// its kFigureStatistic over the repetitions of the real time per iteration,
+// in seconds.
 class CollectingReporter : public benchmark::ConsoleReporter {
  public:
   CollectingReporter() : ConsoleReporter(OO_None) {}
@@ -44,7 +44,7 @@ class CollectingReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median" ||
+      if (run.run_type != Run::RT_Aggregate || run.aggregate_name != kFigureStatistic ||
           run.error_occurred || run.iterations == 0) {
         continue;
       }
@@ -149,23 +149,22 @@ int Main(int argc, char** argv) {
   if (argc == 2 && argv[1] == kOneRunQuorvel) return RunQuorvel(argv[0]);
   if (argc == 2 && argv[1] == kOneRunPluginMain) return RunPluginMain(argv[0]);
 
-  // Repetitions of the benchmarks run interleaved in a random order, so that
-  // what else the machine is doing weighs on every figure alike. Flags given
-  // on the command line come after this one and win.
-  std::vector<char*> args(argv, argv + argc);
-  std::string interleave = "--benchmark_enable_random_interleaving=true";
-  args.insert(args.begin() + 1, interleave.data());
-  int arg_count = static_cast<int>(args.size());
-  benchmark::Initialize(&arg_count, args.data());
-  if (arg_count != 2) {
+  benchmark::Initialize(&argc, argv);
+  if (argc != 2) {
     std::cerr << "usage: " << argv[0] << " [benchmark flags] REQUEST_DIR\n";
     return 2;
   }
-  const std::string directory = args[1];
+  const std::string directory = argv[1];
   const std::string small_request = directory + "/request-200.bin";
   const std::string large_request = directory + "/request-2000.bin";
 
   const PeakMemory peaks = MeasurePeakMemory(argv[0], large_request);
+  // Each benchmark runs its repetitions one after another, so that each
+  // measures itself in a steady state rather than after whatever the one
+  // before it left in the heap. The printer benchmarks come first, while
+  // the heap is small: a 64 MiB allocation then maps fresh memory on the
+  // memcpy side as in the printer, where after a whole run the allocator
+  // might hand out warm memory that a printer cannot count on.
   RegisterPrinterBenchmarks();
   RegisterRunBenchmarks(small_request, large_request);
   CollectingReporter reporter;

@@ -58,11 +58,7 @@ void BM_MemcpyFresh(benchmark::State& state, size_t size) {
 
 void RegisterPrinterBenchmarks() {
   const auto timed = [](benchmark::internal::Benchmark* benchmark) {
-    benchmark->Unit(benchmark::kMillisecond)
-        ->UseRealTime()
-        ->MinTime(0.5)
-        ->Repetitions(7)
-        ->DisplayAggregatesOnly();
+    Repeated(benchmark, 7)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.5);
   };
   timed(benchmark::RegisterBenchmark(kMemcpyName, BM_MemcpyFresh, kAppendTextSize));
   timed(benchmark::RegisterBenchmark(kAppendName, BM_Append, kAppendTextSize));

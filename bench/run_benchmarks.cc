@@ -57,22 +57,23 @@ void BM_BareDecode(benchmark::State& state, const std::string& request) {
 void RegisterRunBenchmarks(const std::string& small_request,
                            const std::string& large_request) {
   const auto timed = [](benchmark::internal::Benchmark* benchmark, int iterations) {
-    benchmark->Unit(benchmark::kMillisecond)
+    Repeated(benchmark, 7)
+        ->Unit(benchmark::kMillisecond)
         ->UseRealTime()
-        ->Iterations(iterations)
-        ->Repetitions(7)
-        ->DisplayAggregatesOnly();
+        ->Iterations(iterations);
   };
+  // Each compared pair runs back to back: PluginMain and the large run, then
+  // the large run and the small one.
   timed(benchmark::RegisterBenchmark(kPluginMainName, BM_WholeRun, large_request,
                                      RunPluginMain),
         1);
   timed(benchmark::RegisterBenchmark(kRunLargeName, BM_WholeRun, large_request,
                                      RunQuorvel),
         1);
-  timed(benchmark::RegisterBenchmark(kDecodeName, BM_BareDecode, large_request), 1);
   timed(benchmark::RegisterBenchmark(kRunSmallName, BM_WholeRun, small_request,
                                      RunQuorvel),
         5);
+  timed(benchmark::RegisterBenchmark(kDecodeName, BM_BareDecode, large_request), 1);
 }
 
 }  // namespace bench
