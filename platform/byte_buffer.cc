@@ -12,6 +12,11 @@ ByteBuffer& ByteBuffer::operator=(const ByteBuffer& other) {
   return *this;
 }
 
+void ByteBuffer::Grow(size_t n) {
+  if (data_.capacity() - data_.size() >= n) return;
+  data_.reserve(std::max(data_.size() + n, 2 * data_.capacity()));
+}
+
 std::string_view ByteBuffer::Next(size_t n) {
   const std::string_view taken = Bytes().substr(0, std::min(n, Len()));
   read_ += taken.size();

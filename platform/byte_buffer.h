@@ -22,6 +22,10 @@ class ByteBuffer {
   // Appends bytes at the end.
   void Write(std::string_view bytes) { data_.append(bytes); }
 
+  // Makes room for n more bytes, so that writing them does not reallocate.
+  // Room grows at least geometrically, so many small calls stay linear.
+  void Grow(size_t n);
+
   // The unread bytes, valid until the next write or read.
   std::string_view Bytes() const {
     return std::string_view(data_).substr(read_);

@@ -42,5 +42,22 @@ TEST(ByteBufferTest, KeepsEveryByteValue) {
   EXPECT_EQ(buffer.Bytes(), bytes);
 }
 
+TEST(ByteBufferTest, GrowMakesRoomWithoutChangingTheBytes) {
+  ByteBuffer buffer("headtail");
+  buffer.Next(4);
+  buffer.Grow(1000);
+  EXPECT_EQ(buffer.Bytes(), "tail");
+
+  // Writing what was made room for does not move the bytes.
+  const char* start = buffer.Bytes().data();
+  for (int i = 0; i < 100; ++i) buffer.Write("0123456789");
+  EXPECT_EQ(buffer.Bytes().data(), start);
+  EXPECT_EQ(buffer.Len(), 1004u);
+
+  buffer.Grow(0);
+  EXPECT_EQ(buffer.Bytes().data(), start);
+  EXPECT_EQ(buffer.Next(4), "tail");
+}
+
 }  // namespace
 }  // namespace platform

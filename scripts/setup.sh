@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libbenchmark-dev
-          libprotobuf-dev libprotoc-dev protobuf-compiler libicu-dev)
+          libprotobuf-dev libprotoc-dev protobuf-compiler libicu-dev python3)
 
 missing=()
 for p in "${packages[@]}"; do

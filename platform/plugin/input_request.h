@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include <google/protobuf/arena.h>
 #include <google/protobuf/compiler/plugin.pb.h>
 #include <google/protobuf/descriptor.h>
 
@@ -22,11 +23,18 @@ namespace plugin {
 // process ends. It neither copies nor moves: the views refer into it.
 class InputRequest {
  public:
-  InputRequest() = default;
+  InputRequest();
   InputRequest(const InputRequest&) = delete;
   InputRequest& operator=(const InputRequest&) = delete;
 
-  google::protobuf::compiler::CodeGeneratorRequest Request;
+ private:
+  // Holds the decoded request, whose many small parts it allocates in large
+  // blocks and frees all at once.
+  google::protobuf::Arena arena_;
+
+ public:
+  // The decoded request, on the arena above.
+  google::protobuf::compiler::CodeGeneratorRequest& Request;
   // One view per file descriptor of the request, in request order.
   std::vector<InputFile*> Files;
   std::unordered_map<std::string, InputFile*> FilesByName;

@@ -45,6 +45,7 @@ std::optional<platform::Error> DecodeRequest(
   if (!request->ParsePartialFromString(bytes)) {
     return platform::Error{"proto: cannot parse invalid wire-format data"};
   }
+  // The generated check is fast; the walk only names the field.
   if (request->IsInitialized()) return std::nullopt;
   const FieldDescriptor* missing = FirstMissingRequiredField(*request);
   if (missing == nullptr) return std::nullopt;

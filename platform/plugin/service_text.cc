@@ -94,7 +94,9 @@ std::string PathText(const std::vector<int32_t>& path) {
     }
     text += field->name();
     if (field->is_repeated() && i + 1 < path.size()) {
-      text += "[" + std::to_string(path[++i]) + "]";
+      text += '[';
+      text += std::to_string(path[++i]);
+      text += ']';
     }
     message = field->message_type();
   }

@@ -1,5 +1,7 @@
 #include "plugins/js/printer/printer.h"
 
+#include <optional>
+#include <string_view>
 #include <utility>
 
 #include "platform/line_scanner.h"
@@ -8,6 +10,21 @@ namespace printer {
 namespace {
 
 constexpr size_t kMaxLineSize = 65536;
+
+// What printing the lines of text adds to a printer whose indentation is
+// indent_size bytes: each line with its indentation and a line feed. Empty
+// when that does not fit in a size_t.
+std::optional<size_t> PrintedSize(std::string_view text, size_t indent_size) {
+  platform::LineScanner lines(text, kMaxLineSize);
+  size_t size = 0;
+  while (lines.Scan()) {
+    if (__builtin_add_overflow(size, indent_size, &size) ||
+        __builtin_add_overflow(size, lines.Line().size() + 1, &size)) {
+      return std::nullopt;
+    }
+  }
+  return size;
+}
 
 }  // namespace
 
@@ -32,7 +49,10 @@ void FilePrinter::PrintBlock(const std::function<void()>& body) {
 }
 
 void FilePrinter::Append(platform::ByteBuffer content) {
-  platform::LineScanner lines(content.Bytes(), kMaxLineSize);
+  const std::string_view text = content.Bytes();
+  // One pass to size the buffer, so that printing never reallocates it.
+  if (const auto size = PrintedSize(text, genIdent().size())) buf.Grow(*size);
+  platform::LineScanner lines(text, kMaxLineSize);
   while (lines.Scan()) P(lines.Line());
 }
 

@@ -1,0 +1,45 @@
+#include "bench/whole_run.h"
+
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include <google/protobuf/compiler/code_generator.h>
+#include <google/protobuf/compiler/plugin.h>
+
+#include "platform/plugin/fd_io.h"
+#include "platform/plugin/run.h"
+#include "plugins/js/cmd/generate.h"
+
+namespace bench {
+namespace {
+
+class NullGenerator : public google::protobuf::compiler::CodeGenerator {
+ public:
+  bool Generate(const google::protobuf::FileDescriptor* /*file*/,
+                const std::string& /*parameter*/,
+                google::protobuf::compiler::GeneratorContext* /*context*/,
+                std::string* /*error*/) const override {
+    return true;
+  }
+};
+
+}  // namespace
+
+int RunQuorvel(const char* program) {
+  const plugin::RunStreams streams{
+      .read_input = [](std::string* bytes) { return plugin::ReadAll(STDIN_FILENO, bytes); },
+      .write_output = [](std::string_view bytes) { return plugin::WriteAll(STDOUT_FILENO, bytes); },
+      .write_error = [](std::string_view text) { plugin::WriteAll(STDERR_FILENO, text); },
+  };
+  return plugin::Run({program}, streams, cmd::Generate);
+}
+
+int RunPluginMain(const char* program) {
+  const NullGenerator generator;
+  char* argv[] = {const_cast<char*>(program), nullptr};
+  return google::protobuf::compiler::PluginMain(1, argv, &generator);
+}
+
+}  // namespace bench
