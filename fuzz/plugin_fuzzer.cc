@@ -19,23 +19,14 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
-#include <system_error>
 
 #include "platform/plugin/run.h"
 #include "plugins/js/cmd/generate.h"
+#include "tests/support/memory_streams.h"
 
 namespace {
 
 constexpr std::string_view kProgram = "protoc-gen-quorvel";
-constexpr char kParameterTag = (2 << 3) | 2;  // field 2, length-delimited
-
-void AppendVarint(uint64_t value, std::string* bytes) {
-  while (value >= 0x80) {
-    *bytes += static_cast<char>((value & 0x7f) | 0x80);
-    value >>= 7;
-  }
-  *bytes += static_cast<char>(value);
-}
 
 std::string StandardInput(std::string_view input) {
   if (input.empty()) return {};
@@ -44,33 +35,30 @@ std::string StandardInput(std::string_view input) {
   const std::string_view parameter = input.substr(1, length);
   std::string bytes(input.substr(1 + length));
   if (!parameter.empty()) {
-    bytes += kParameterTag;
-    AppendVarint(parameter.size(), &bytes);
-    bytes.append(parameter);
+    google::protobuf::compiler::CodeGeneratorRequest last;
+    last.set_parameter(std::string(parameter));
+    bytes += last.SerializeAsString();
   }
   return bytes;
 }
 
-// What a run did with its output streams.
-struct Observed {
-  int output_writes = 0;
-  bool output_decodes = false;
-  int reports = 0;
-  std::string report;
-};
-
-bool IsOneReport(const Observed& seen) {
+bool IsOneReport(const testsupport::MemoryStreams& seen) {
   const std::string prefix = std::string(kProgram) + ": ";
-  return seen.reports == 1 && seen.report.size() > prefix.size() + 1 &&
-         seen.report.starts_with(prefix) && seen.report.ends_with('\n');
+  return seen.reports == 1 && seen.errors.size() > prefix.size() + 1 &&
+         seen.errors.starts_with(prefix) && seen.errors.ends_with('\n');
 }
 
-bool IsSound(int status, const Observed& seen) {
+bool OutputDecodes(const testsupport::MemoryStreams& seen) {
+  google::protobuf::compiler::CodeGeneratorResponse response;
+  return response.ParseFromString(seen.output);
+}
+
+bool IsSound(int status, const testsupport::MemoryStreams& seen) {
   switch (status) {
     case 0:
-      return seen.reports == 0 && seen.output_writes == 1 && seen.output_decodes;
+      return seen.reports == 0 && seen.writes == 1 && OutputDecodes(seen);
     case 1:
-      return seen.output_writes == 0 && IsOneReport(seen);
+      return seen.writes == 0 && IsOneReport(seen);
     default:
       return false;
   }
@@ -80,34 +68,13 @@ bool IsSound(int status, const Observed& seen) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
-  Observed seen;
-  const plugin::RunStreams streams{
-      .read_input =
-          [&](std::string* bytes) {
-            *bytes += StandardInput(input);
-            return std::error_code();
-          },
-      .write_output =
-          [&](std::string_view bytes) {
-            ++seen.output_writes;
-            google::protobuf::compiler::CodeGeneratorResponse response;
-            seen.output_decodes =
-                response.ParseFromArray(bytes.data(), static_cast<int>(bytes.size()));
-            return std::error_code();
-          },
-      .write_error =
-          [&](std::string_view text) {
-            ++seen.reports;
-            seen.report = text;
-          },
-  };
-  const int status = plugin::Run({std::string(kProgram)}, streams, [](plugin::InputRequest& request) {
+  testsupport::MemoryStreams seen(StandardInput(input));
+  const int status = plugin::Run({std::string(kProgram)}, seen.Streams(), [](plugin::InputRequest& request) {
     return cmd::GenerateTracingTo(request, [](std::string_view) {});
   });
   if (!IsSound(status, seen)) {
     std::fprintf(stderr, "unsound run: status %d, %d output writes (decodes: %d), %d reports: %s\n",
-                 status, seen.output_writes, seen.output_decodes, seen.reports,
-                 seen.report.c_str());
+                 status, seen.writes, OutputDecodes(seen), seen.reports, seen.errors.c_str());
     std::abort();
   }
   return 0;

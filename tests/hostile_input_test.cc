@@ -8,17 +8,24 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <system_error>
+#include <utility>
 #include <vector>
 
 #include "platform/plugin/input_message.h"
 #include "platform/plugin/run.h"
 #include "plugins/js/cmd/generate.h"
+#include "tests/support/memory_streams.h"
 #include "tests/support/named_case.h"
+#include "tests/support/wire.h"
 
 namespace {
 
 using google::protobuf::compiler::CodeGeneratorRequest;
+using testsupport::kEndGroup;
+using testsupport::kLengthDelimited;
+using testsupport::kStartGroup;
+using testsupport::Tag;
+using testsupport::Varint;
 
 constexpr size_t kMillion = 1'000'000;
 constexpr size_t kTenMegabytes = 10 << 20;
@@ -41,46 +48,17 @@ Outcome RunOn(const std::string& input,
                 return std::nullopt;
               }) {
   Outcome outcome;
-  const plugin::RunStreams streams{
-      .read_input =
-          [&](std::string* bytes) {
-            *bytes += input;
-            return std::error_code();
-          },
-      .write_output =
-          [&](std::string_view bytes) {
-            ++outcome.output_writes;
-            outcome.output = bytes;
-            return std::error_code();
-          },
-      .write_error =
-          [&](std::string_view text) {
-            ++outcome.reports;
-            outcome.report = text;
-          },
-  };
-  outcome.status = plugin::Run({"protoc-gen-quorvel"}, streams, [&](plugin::InputRequest& request) {
+  testsupport::MemoryStreams io(input);
+  outcome.status = plugin::Run({"protoc-gen-quorvel"}, io.Streams(), [&](plugin::InputRequest& request) {
     if (auto error = inspect(request)) return error;
     return cmd::GenerateTracingTo(request, [&](std::string_view) { ++outcome.traces; });
   });
+  outcome.output_writes = io.writes;
+  outcome.output = std::move(io.output);
+  outcome.reports = io.reports;
+  outcome.report = std::move(io.errors);
   return outcome;
 }
-
-// Wire format, for shapes that the message classes cannot hold or that would
-// stress the test's own recursion.
-enum WireType : uint32_t { kLengthDelimited = 2, kStartGroup = 3, kEndGroup = 4 };
-
-std::string Varint(uint64_t value) {
-  std::string bytes;
-  while (value >= 0x80) {
-    bytes += static_cast<char>((value & 0x7f) | 0x80);
-    value >>= 7;
-  }
-  bytes += static_cast<char>(value);
-  return bytes;
-}
-
-std::string Tag(uint32_t field, WireType type) { return Varint(uint64_t{field} << 3 | type); }
 
 std::string Repeated(std::string_view piece, size_t times) {
   std::string bytes;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tests/support/named_case.h"
+#include "tests/support/wire.h"
 
 namespace plugin {
 namespace {
@@ -56,11 +57,7 @@ TEST_P(DecodeMalformedTest, CannotParse) {
 
 // A field of wire type 2 with tag byte `tag` holding `payload`.
 std::string LengthDelimited(char tag, const std::string& payload) {
-  std::string field(1, tag);
-  size_t n = payload.size();
-  for (; n > 0x7f; n >>= 7) field += static_cast<char>((n & 0x7f) | 0x80);
-  field += static_cast<char>(n);
-  return field + payload;
+  return std::string(1, tag) + testsupport::Varint(payload.size()) + payload;
 }
 
 // proto_file { message_type { nested_type { nested_type { ... } } } }.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/memory_streams.h"
 #include "tests/support/named_case.h"
 
 namespace plugin {
@@ -31,38 +32,6 @@ std::string Encoded(const std::string& text) {
   return bytes;
 }
 
-// Streams over memory that record what the run does with them.
-struct FakeStreams {
-  explicit FakeStreams(std::string input = "") : input(std::move(input)) {}
-
-  std::string input;
-  std::error_code read_error;
-  std::error_code write_error;
-
-  int reads = 0;
-  int writes = 0;
-  std::string output;
-  std::string errors;
-
-  RunStreams Streams() {
-    return RunStreams{
-        .read_input =
-            [this](std::string* bytes) {
-              ++reads;
-              *bytes += input;
-              return read_error;
-            },
-        .write_output =
-            [this](std::string_view bytes) {
-              ++writes;
-              if (!write_error) output += bytes;
-              return write_error;
-            },
-        .write_error = [this](std::string_view text) { errors += text; },
-    };
-  }
-};
-
 const std::vector<std::string> kArgs = {"/usr/bin/protoc-gen-quorvel"};
 
 struct RunResult {
@@ -70,7 +39,7 @@ struct RunResult {
   int calls;
 };
 
-RunResult RunWith(FakeStreams& streams, const std::vector<std::string>& args,
+RunResult RunWith(testsupport::MemoryStreams& streams, const std::vector<std::string>& args,
                   const GenerateFunc& generate) {
   int calls = 0;
   const int status = Run(args, streams.Streams(), [&](InputRequest& request) {
@@ -112,7 +81,7 @@ class RunFailureTest : public testing::TestWithParam<FailureCase> {};
 
 TEST_P(RunFailureTest, ReportsOnceAndWritesNoResponse) {
   const FailureCase& c = GetParam();
-  FakeStreams streams(c.input);
+  testsupport::MemoryStreams streams(c.input);
   streams.read_error = c.io.read_error;
   streams.write_error = c.io.write_error;
   const RunResult result = RunWith(streams, c.args, Succeed);
@@ -196,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
     testsupport::kCaseName);
 
 TEST(RunTest, EmptyInputCallsBackOnceAndWritesNoBytes) {
-  FakeStreams streams;
+  testsupport::MemoryStreams streams;
   const InputRequest* seen = nullptr;
   const RunResult result = RunWith(streams, kArgs, [&](InputRequest& request) {
     seen = &request;
@@ -211,7 +180,7 @@ TEST(RunTest, EmptyInputCallsBackOnceAndWritesNoBytes) {
 }
 
 TEST(RunTest, CallbackSeesDecodedRequest) {
-  FakeStreams streams(Encoded(kFile + R"(parameter: "Mz.proto=z.z/z,foo=bar"
+  testsupport::MemoryStreams streams(Encoded(kFile + R"(parameter: "Mz.proto=z.z/z,foo=bar"
                                                  file_to_generate: "a.proto")"));
   std::string parameter;
   const RunResult result = RunWith(streams, kArgs, [&](InputRequest& request) {
@@ -224,7 +193,7 @@ TEST(RunTest, CallbackSeesDecodedRequest) {
 }
 
 TEST(RunTest, CallbackErrorTravelsAloneInResponse) {
-  FakeStreams streams(Encoded(kFile));
+  testsupport::MemoryStreams streams(Encoded(kFile));
   const RunResult result = RunWith(streams, kArgs, [](InputRequest& request) {
     request.GeneratedFiles.push_back({"a.quorvel.hex", "text"});
     request.SupportedFeatures = 1;
@@ -240,7 +209,7 @@ TEST(RunTest, CallbackErrorTravelsAloneInResponse) {
 }
 
 TEST(RunTest, EarlierRecordedErrorIsKept) {
-  FakeStreams streams;
+  testsupport::MemoryStreams streams;
   RunWith(streams, kArgs, [](InputRequest& request) {
     request.RecordedError = platform::Error{"first"};
     return platform::Error{"second"};
@@ -249,7 +218,7 @@ TEST(RunTest, EarlierRecordedErrorIsKept) {
 }
 
 TEST(RunTest, EmptyCallbackErrorStillTravels) {
-  FakeStreams streams;
+  testsupport::MemoryStreams streams;
   RunWith(streams, kArgs, [](InputRequest&) { return platform::Error{""}; });
   EXPECT_TRUE(Decoded(streams.output).has_error());
 }
@@ -257,7 +226,7 @@ TEST(RunTest, EmptyCallbackErrorStillTravels) {
 TEST(RunTest, GeneratedFilesInOrderWithFeaturesOnlyWhenSet) {
   const std::string binary("\0\xff\n", 3);
   for (const uint64_t features : {uint64_t{0}, uint64_t{3}}) {
-    FakeStreams streams;
+    testsupport::MemoryStreams streams;
     RunWith(streams, kArgs, [&](InputRequest& request) {
       request.GeneratedFiles.push_back({"b/x.quorvel.hex", binary});
       request.GeneratedFiles.push_back({"a/x.quorvel.hex", ""});
@@ -284,7 +253,7 @@ struct ModuleCase : testsupport::NamedCase {
 class RunModuleTest : public testing::TestWithParam<ModuleCase> {};
 
 TEST_P(RunModuleTest, PrefixRemovedOrResponseIsError) {
-  FakeStreams streams(Encoded(R"(parameter: "module=example.com/m")"));
+  testsupport::MemoryStreams streams(Encoded(R"(parameter: "module=example.com/m")"));
   const RunResult result = RunWith(streams, kArgs, [](InputRequest& request) {
     for (const std::string& name : GetParam().names) request.GeneratedFiles.push_back({name, "c"});
     request.SupportedFeatures = 1;
