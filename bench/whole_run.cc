@@ -1,14 +1,12 @@
 #include "bench/whole_run.h"
 
-#include <unistd.h>
-
 #include <string>
 #include <vector>
 
 #include <google/protobuf/compiler/code_generator.h>
 #include <google/protobuf/compiler/plugin.h>
 
-#include "platform/plugin/fd_io.h"
+#include "platform/plugin/process.h"
 #include "platform/plugin/run.h"
 #include "plugins/js/cmd/generate.h"
 
@@ -28,12 +26,7 @@ class NullGenerator : public google::protobuf::compiler::CodeGenerator {
 }  // namespace
 
 int RunQuorvel(const char* program) {
-  const plugin::RunStreams streams{
-      .read_input = [](std::string* bytes) { return plugin::ReadAll(STDIN_FILENO, bytes); },
-      .write_output = [](std::string_view bytes) { return plugin::WriteAll(STDOUT_FILENO, bytes); },
-      .write_error = [](std::string_view text) { plugin::WriteAll(STDERR_FILENO, text); },
-  };
-  return plugin::Run({program}, streams, cmd::Generate);
+  return plugin::Run({program}, plugin::ProcessStreams(), cmd::Generate);
 }
 
 int RunPluginMain(const char* program) {

@@ -27,6 +27,8 @@ std::error_code WriteStandardOutput(std::string_view bytes) {
   return error;
 }
 
+}  // namespace
+
 RunStreams ProcessStreams() {
   return RunStreams{
       .read_input = [](std::string* bytes) { return ReadAll(STDIN_FILENO, bytes); },
@@ -34,8 +36,6 @@ RunStreams ProcessStreams() {
       .write_error = [](std::string_view text) { WriteAll(STDERR_FILENO, text); },
   };
 }
-
-}  // namespace
 
 void RunProcess(int argc, char** argv, const GenerateFunc& generate) {
   const std::vector<std::string> args(argv, argv + argc);

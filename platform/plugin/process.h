@@ -5,10 +5,13 @@
 
 namespace plugin {
 
+// The process's standard streams. A write to standard output that fails with
+// a broken pipe ends the process by SIGPIPE, even where SIGPIPE was inherited
+// ignored or blocked.
+RunStreams ProcessStreams();
+
 // Runs the plugin on the process's arguments and standard streams. Returns
 // when the run succeeded; after a failure the process exits with status 1.
-// A broken pipe on standard output ends the process by SIGPIPE, even where
-// SIGPIPE was inherited ignored or blocked.
 void RunProcess(int argc, char** argv, const GenerateFunc& generate);
 
 }  // namespace plugin

@@ -57,7 +57,10 @@ TEST_P(DecodeMalformedTest, CannotParse) {
 
 // A field of wire type 2 with tag byte `tag` holding `payload`.
 std::string LengthDelimited(char tag, const std::string& payload) {
-  return std::string(1, tag) + testsupport::Varint(payload.size()) + payload;
+  std::string field(1, tag);
+  field += testsupport::Varint(payload.size());
+  field += payload;
+  return field;
 }
 
 // proto_file { message_type { nested_type { nested_type { ... } } } }.
