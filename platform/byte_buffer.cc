@@ -1,6 +1,7 @@
 #include "platform/byte_buffer.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 
@@ -8,6 +9,17 @@ ByteBuffer& ByteBuffer::operator=(const ByteBuffer& other) {
   if (this != &other) {
     data_.assign(other.Bytes());
     read_ = 0;
+  }
+  return *this;
+}
+
+ByteBuffer::ByteBuffer(ByteBuffer&& other) noexcept
+    : data_(std::exchange(other.data_, std::string())), read_(std::exchange(other.read_, 0)) {}
+
+ByteBuffer& ByteBuffer::operator=(ByteBuffer&& other) noexcept {
+  if (this != &other) {
+    data_ = std::exchange(other.data_, std::string());
+    read_ = std::exchange(other.read_, 0);
   }
   return *this;
 }

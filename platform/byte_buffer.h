@@ -9,15 +9,16 @@ namespace platform {
 
 // A growable sequence of bytes with a read position. Writes append at the
 // end; reads take bytes from the read position on. A copy holds the unread
-// bytes of its source, with its own read position at their start.
+// bytes of its source, with its own read position at their start. A move
+// takes the source's bytes and read position and leaves it empty.
 class ByteBuffer {
  public:
   ByteBuffer() = default;
   explicit ByteBuffer(std::string_view bytes) : data_(bytes) {}
   ByteBuffer(const ByteBuffer& other) : data_(other.Bytes()) {}
   ByteBuffer& operator=(const ByteBuffer& other);
-  ByteBuffer(ByteBuffer&&) noexcept = default;
-  ByteBuffer& operator=(ByteBuffer&&) noexcept = default;
+  ByteBuffer(ByteBuffer&& other) noexcept;
+  ByteBuffer& operator=(ByteBuffer&& other) noexcept;
 
   // Appends bytes at the end.
   void Write(std::string_view bytes) { data_.append(bytes); }

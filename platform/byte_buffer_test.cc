@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace platform {
 namespace {
 
@@ -34,6 +36,24 @@ TEST(ByteBufferTest, CopyHoldsOnlyTheUnreadBytesAndIsIndependent) {
   EXPECT_EQ(assigned.Bytes(), "tail");
   EXPECT_EQ(assigned.Next(1), "t");
   EXPECT_EQ(source.Bytes(), "tail");
+}
+
+TEST(ByteBufferTest, MoveTakesTheUnreadBytesAndLeavesTheSourceEmptyAndUsable) {
+  ByteBuffer source("headtail");
+  source.Next(4);
+  ByteBuffer moved(std::move(source));
+  EXPECT_EQ(moved.Bytes(), "tail");
+  EXPECT_EQ(source.Len(), 0u);
+  EXPECT_EQ(source.Bytes(), "");
+  source.Write("new");
+  EXPECT_EQ(source.Bytes(), "new");
+
+  ByteBuffer assigned("other");
+  assigned = std::move(moved);
+  EXPECT_EQ(assigned.Bytes(), "tail");
+  EXPECT_EQ(moved.Len(), 0u);
+  moved.Write("again");
+  EXPECT_EQ(moved.Next(5), "again");
 }
 
 TEST(ByteBufferTest, KeepsEveryByteValue) {

@@ -1,9 +1,11 @@
 #ifndef PLATFORM_TEXT_FORM_H_
 #define PLATFORM_TEXT_FORM_H_
 
+#include <algorithm>
 #include <charconv>
 #include <concepts>
 #include <cstddef>
+#include <iterator>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -15,7 +17,7 @@ namespace platform {
 // The default text form of values. Strings (anything that converts to
 // std::string_view: std::string and types derived from it, string views,
 // character pointers and arrays) stand as they are, a null character pointer
-// as nothing; bool as true or false; arithmetic values in their shortest
+// as nothing, a character array up to its first zero or its end; bool as true or false; arithmetic values in their shortest
 // decimal form; an absent value (nullptr, std::nullopt) as "<nil>"; anything
 // else as its operator<< writes it.
 
@@ -38,6 +40,10 @@ void PrintValue(Sink& sink, const T& value) {
     sink.Write(kAbsentMarker);
   } else if constexpr (std::is_pointer_v<T> && StringValue<T>) {
     if (value != nullptr) sink.Write(std::string_view(value));
+  } else if constexpr (std::is_array_v<T> && StringValue<T>) {
+    // Up to the first zero, or the whole array when it holds none.
+    const auto* end = std::find(std::begin(value), std::end(value), '\0');
+    sink.Write(std::string_view(std::begin(value), end));
   } else if constexpr (StringValue<T>) {
     sink.Write(std::string_view(value));
   } else if constexpr (std::same_as<T, bool>) {

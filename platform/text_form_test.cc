@@ -40,6 +40,13 @@ TEST(TextFormTest, StringsStandAsTheyAre) {
   EXPECT_EQ(Text(static_cast<const char*>(nullptr)), "");
 }
 
+TEST(TextFormTest, CharacterArrayEndsAtItsFirstZeroOrItsEnd) {
+  const char unterminated[3] = {'a', 'b', 'c'};
+  const char early_zero[6] = "ab\0cd";
+  EXPECT_EQ(Text(unterminated, 1), "abc1");
+  EXPECT_EQ(Text(early_zero), "ab");
+}
+
 TEST(TextFormTest, BlankOnlyBetweenTwoNonStrings) {
   EXPECT_EQ(Text(1, 2), "1 2");
   EXPECT_EQ(Text(1, "x", 2), "1x2");

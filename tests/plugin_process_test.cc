@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/support/child_process.h"
+#include "tests/support/named_case.h"
 
 namespace {
 
@@ -132,6 +133,88 @@ TEST(PluginProcessTest, TracesMarkedFilesInRequestOrderOnce) {
             "&{ServiceDescriptor{Syntax: proto2, FullName: a.S} S [] {a.proto .service[0]} {[]  }}"
             "&{ServiceDescriptor{Syntax: proto2, FullName: b.S} S [] {b.proto .service[0]} {[]  }}");
 }
+
+// A request for one file that declares service S; its trace carries a
+// leading comment of `comment_size` bytes when that is not 0.
+CodeGeneratorRequest ServiceRequest(size_t comment_size = 0) {
+  CodeGeneratorRequest request = OneFileRequest("a.proto");
+  auto* file = request.mutable_proto_file(0);
+  file->add_service()->set_name("S");
+  if (comment_size > 0) {
+    auto* location = file->mutable_source_code_info()->add_location();
+    location->add_path(6);
+    location->add_path(0);
+    location->set_leading_comments(std::string(comment_size, 'c'));
+  }
+  return request;
+}
+
+// The trace of ServiceRequest(comment_size).
+std::string ServiceTrace(size_t comment_size = 0) {
+  const std::string leading =
+      comment_size > 0 ? "//" + std::string(comment_size, 'c') + "\n" : std::string();
+  return "&{ServiceDescriptor{Syntax: proto2, FullName: S} S [] {a.proto .service[0]} {[] " +
+         leading + " }}";
+}
+
+struct StreamCase : testsupport::NamedCase {
+  std::vector<std::string> arguments;
+  std::string input;
+  ChildSetup setup;
+  int status;
+  std::string err;
+};
+
+class StreamTest : public testing::TestWithParam<StreamCase> {};
+
+TEST_P(StreamTest, RunEndsAsTheStreamsAllow) {
+  const StreamCase& c = GetParam();
+  std::vector<std::string> argv = {kPlugin};
+  argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+  const ChildResult result = RunChild(kPlugin, argv, c.input, c.setup);
+  EXPECT_TRUE(ExitedWith(result, c.status)) << "wait status " << result.wait_status;
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err.size(), c.err.size());
+  EXPECT_TRUE(result.err == c.err) << result.err.substr(0, 200);
+}
+
+constexpr size_t kLargeComment = 1 << 20;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StreamTest,
+    testing::Values(
+        StreamCase{{"NonBlockingInputFromAWriterThatPauses"},
+                   {},
+                   Encoded(ServiceRequest()),
+                   {.stdin_nonblocking = true, .input_pauses = true},
+                   0,
+                   ServiceTrace()},
+        StreamCase{{"ClosedOutput"},
+                   {},
+                   "",
+                   {.close_stdout = true},
+                   1,
+                   "protoc-gen-quorvel: write /dev/stdout: Bad file descriptor\n"},
+        StreamCase{{"OutputOnAFullDevice"},
+                   {},
+                   "",
+                   {.stdout_full = true},
+                   1,
+                   "protoc-gen-quorvel: write /dev/stdout: No space left on device\n"},
+        StreamCase{{"ReportWithoutReader"}, {"x"}, "", {.close_stderr_early = true}, 1, ""},
+        StreamCase{{"TraceWithoutReader"},
+                   {},
+                   Encoded(ServiceRequest(kLargeComment)),
+                   {.close_stderr_early = true},
+                   0,
+                   ""},
+        StreamCase{{"LargeTraceToSlowNonBlockingError"},
+                   {},
+                   Encoded(ServiceRequest(kLargeComment)),
+                   {.stderr_nonblocking = true, .stderr_read_slowly = true},
+                   0,
+                   ServiceTrace(kLargeComment)}),
+    testsupport::kCaseName);
 
 class BrokenPipeTest : public testing::TestWithParam<ChildSetup> {};
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <thread>
 
@@ -36,8 +37,59 @@ TEST(FdIoTest, PipeCarriesEveryByteBothWays) {
   EXPECT_EQ(received, "kept:" + sent);
 }
 
-TEST(FdIoTest, EmptyWriteTouchesNothing) {
-  EXPECT_FALSE(WriteAll(-1, ""));
+// A pipe whose given end is non-blocking.
+struct Pipe {
+  explicit Pipe(int nonblocking_end) {
+    EXPECT_EQ(pipe(fds), 0);
+    fcntl(fds[nonblocking_end], F_SETFL, O_NONBLOCK);
+  }
+  ~Pipe() {
+    for (int fd : fds) close(fd);
+  }
+  int fds[2] = {-1, -1};
+};
+
+TEST(FdIoTest, NonBlockingReadWaitsForAWriterThatPauses) {
+  Pipe pipe(0);
+  const std::string sent = Binary(200000);
+  std::thread writer([&] {
+    EXPECT_FALSE(WriteAll(pipe.fds[1], sent.substr(0, 1000)));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(WriteAll(pipe.fds[1], sent.substr(1000)));
+    close(pipe.fds[1]);
+    pipe.fds[1] = -1;
+  });
+  std::string received;
+  const std::error_code error = ReadAll(pipe.fds[0], &received);
+  writer.join();
+  EXPECT_FALSE(error);
+  EXPECT_EQ(received, sent);
+}
+
+TEST(FdIoTest, NonBlockingWriteWaitsForAReaderThatPauses) {
+  Pipe pipe(1);
+  const std::string sent = Binary(1 << 20);
+  std::string received;
+  std::thread reader([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(ReadAll(pipe.fds[0], &received));
+  });
+  const std::error_code error = WriteAll(pipe.fds[1], sent);
+  close(pipe.fds[1]);
+  pipe.fds[1] = -1;
+  reader.join();
+  EXPECT_FALSE(error);
+  EXPECT_EQ(received, sent);
+}
+
+TEST(FdIoTest, EmptyWriteStillReachesTheStream) {
+  EXPECT_EQ(WriteAll(-1, ""), std::errc::bad_file_descriptor);
+  const int full = open("/dev/full", O_WRONLY);
+  ASSERT_GE(full, 0);
+  EXPECT_EQ(WriteAll(full, ""), std::errc::no_space_on_device);
+  close(full);
+  Pipe pipe(1);
+  EXPECT_FALSE(WriteAll(pipe.fds[1], ""));
 }
 
 TEST(FdIoTest, ErrorsCarryTheSystemsCode) {

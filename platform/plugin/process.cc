@@ -33,7 +33,12 @@ RunStreams ProcessStreams() {
   return RunStreams{
       .read_input = [](std::string* bytes) { return ReadAll(STDIN_FILENO, bytes); },
       .write_output = WriteStandardOutput,
-      .write_error = [](std::string_view text) { WriteAll(STDERR_FILENO, text); },
+      .write_error =
+          [](std::string_view text) {
+            // Nothing is left to tell of a report that cannot be written.
+            const BrokenPipeIgnored ignoring;
+            WriteAll(STDERR_FILENO, text);
+          },
   };
 }
 

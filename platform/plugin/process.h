@@ -5,9 +5,10 @@
 
 namespace plugin {
 
-// The process's standard streams. A write to standard output that fails with
-// a broken pipe ends the process by SIGPIPE, even where SIGPIPE was inherited
-// ignored or blocked.
+// The process's standard streams, through the read and write loops of
+// fd_io.h. A write to standard output that fails with a broken pipe ends the
+// process by SIGPIPE, even where SIGPIPE was inherited ignored or blocked; a
+// report to standard error whose reader has gone is dropped.
 RunStreams ProcessStreams();
 
 // Runs the plugin on the process's arguments and standard streams. Returns

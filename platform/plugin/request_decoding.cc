@@ -40,6 +40,18 @@ const FieldDescriptor* FirstMissingRequiredField(const Message& message) {
 
 }  // namespace
 
+platform::Error RequiredFieldNotSet(const Message& message, const FieldDescriptor* missing) {
+  std::string name;
+  if (missing != nullptr) {
+    name = missing->full_name();
+  } else {
+    std::vector<std::string> reported;
+    message.FindInitializationErrors(&reported);
+    name = reported.empty() ? message.GetTypeName() : reported.front();
+  }
+  return platform::Error{"proto: required field " + name + " not set"};
+}
+
 std::optional<platform::Error> DecodeRequest(
     const std::string& bytes, google::protobuf::compiler::CodeGeneratorRequest* request) {
   if (!request->ParsePartialFromString(bytes)) {
@@ -47,9 +59,7 @@ std::optional<platform::Error> DecodeRequest(
   }
   // The generated check is fast; the walk only names the field.
   if (request->IsInitialized()) return std::nullopt;
-  const FieldDescriptor* missing = FirstMissingRequiredField(*request);
-  if (missing == nullptr) return std::nullopt;
-  return platform::Error{"proto: required field " + missing->full_name() + " not set"};
+  return RequiredFieldNotSet(*request, FirstMissingRequiredField(*request));
 }
 
 }  // namespace plugin

@@ -5,6 +5,8 @@
 #include <string>
 
 #include <google/protobuf/compiler/plugin.pb.h>
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/message.h>
 
 #include "platform/error.h"
 
@@ -15,6 +17,14 @@ namespace plugin {
 // format and on a required field left unset anywhere in the request.
 std::optional<platform::Error> DecodeRequest(
     const std::string& bytes, google::protobuf::compiler::CodeGeneratorRequest* request);
+
+// The failure of a message that the library finds uninitialized. It names
+// `missing`, the first required field that a walk of the message found not
+// set; where the walk found none, the first that the library reports, by its
+// path from the message (or, should the library report none, the message's
+// type).
+platform::Error RequiredFieldNotSet(const google::protobuf::Message& message,
+                                    const google::protobuf::FieldDescriptor* missing);
 
 }  // namespace plugin
 

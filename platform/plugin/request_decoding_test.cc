@@ -124,6 +124,17 @@ INSTANTIATE_TEST_SUITE_P(
                     std::string(kNamePart) + "is_extension"}),
     testsupport::kCaseName);
 
+TEST(RequiredFieldNotSetTest, NamesWhatTheLibraryReportsWhereTheWalkFoundNothing) {
+  CodeGeneratorRequest request;
+  ASSERT_TRUE(request.ParsePartialFromString(Encoded(
+      R"(proto_file { name: "a" }
+         proto_file { options { uninterpreted_option { name { name_part: "x" } } } })")));
+  ASSERT_FALSE(request.IsInitialized());
+  EXPECT_EQ(RequiredFieldNotSet(request, nullptr).text,
+            "proto: required field "
+            "proto_file[1].options.uninterpreted_option[0].name[0].is_extension not set");
+}
+
 TEST(DecodeRequestTest, CompleteRequiredFieldsPass) {
   CodeGeneratorRequest request;
   EXPECT_EQ(DecodeRequest(Encoded(R"(proto_file { options { uninterpreted_option {

@@ -1,8 +1,8 @@
 #include "plugins/js/cmd/generate.h"
 
-#include <signal.h>
 #include <unistd.h>
 
+#include "platform/plugin/fd_io.h"
 #include "platform/plugin/input_file.h"
 #include "platform/plugin/input_service.h"
 #include "platform/plugin/service_text.h"
@@ -12,22 +12,14 @@
 namespace cmd {
 namespace {
 
-// One write to standard error, with the broken-pipe signal ignored meanwhile
-// so that a reader gone away only fails the write.
-void WriteToStandardError(std::string_view trace) {
-  struct sigaction ignore = {};
-  ignore.sa_handler = SIG_IGN;
-  sigemptyset(&ignore.sa_mask);
-  struct sigaction previous = {};
-  const bool ignoring = sigaction(SIGPIPE, &ignore, &previous) == 0;
-  [[maybe_unused]] const ssize_t written =
-      write(STDERR_FILENO, trace.data(), trace.size());
-  if (ignoring) sigaction(SIGPIPE, &previous, nullptr);
-}
+// Writes one trace whole; a trace that cannot be written is dropped.
+void WriteToStandardError(std::string_view trace) { plugin::WriteAll(STDERR_FILENO, trace); }
 
 }  // namespace
 
 std::optional<platform::Error> Generate(plugin::InputRequest& request) {
+  // A standard error whose reader has gone only fails the trace writes.
+  const plugin::BrokenPipeIgnored ignoring;
   return GenerateTracingTo(request, WriteToStandardError);
 }
 
@@ -42,7 +34,7 @@ std::optional<platform::Error> GenerateTracingTo(plugin::InputRequest& request,
     const auto client = partials::NewClient();
     // Standing as the interface, the client partial is held as a copy.
     const auto held = *client;
-    gen->AppendPartial({held});
+    gen->AppendPartial(held);
   }
   return std::nullopt;
 }

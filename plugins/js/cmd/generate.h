@@ -15,10 +15,10 @@ using TraceSink = std::function<void(std::string_view trace)>;
 
 // The generation callback. Visits the request's files in request order and,
 // for each one marked for generation, makes its file generator, writes the
-// text form of each of its services to standard error in one write per
-// trace, and has the generator absorb a copy of a new client partial. A failed
-// or short write is neither retried nor reported, and a closed standard error
-// raises no broken-pipe signal. Always succeeds.
+// text form of each of its services whole to standard error, and has the
+// generator absorb a copy of a new client partial. A trace write that fails
+// for good drops the rest of that trace unreported, and a standard error
+// whose reader has gone raises no broken-pipe signal. Always succeeds.
 std::optional<platform::Error> Generate(plugin::InputRequest& request);
 
 // Generate with the traces handed to sink instead; an empty sink drops them.

@@ -4,14 +4,9 @@
 
 namespace generator {
 
-void fileGenerator::AppendPartial(
-    const std::vector<
-        std::reference_wrapper<const partials::PartialGeneratorBehavior>>&
-        partials) {
-  for (const partials::PartialGeneratorBehavior& partial : partials) {
-    platform::ByteBuffer text = partial.ToBuffer();
-    if (Printer) Printer->Append(std::move(text));
-  }
+void fileGenerator::AppendPartialText(const partials::PartialGeneratorBehavior& partial) {
+  platform::ByteBuffer text = partial.ToBuffer();
+  if (Printer) Printer->Append(std::move(text));
 }
 
 std::unique_ptr<fileGenerator> FromInputFile(const plugin::InputFile& file) {

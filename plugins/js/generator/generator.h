@@ -1,10 +1,9 @@
 #ifndef PLUGINS_JS_GENERATOR_GENERATOR_H_
 #define PLUGINS_JS_GENERATOR_GENERATOR_H_
 
-#include <functional>
+#include <concepts>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/plugin/input_file.h"
 #include "plugins/js/partials/partial.h"
@@ -22,10 +21,15 @@ struct fileGenerator {
   std::string filename;
 
   // Re-prints each partial's text (its ToBuffer) line by line through
-  // Printer at its current level, in list order, with nothing before, between
-  // or after. Without a printer the texts are dropped.
-  void AppendPartial(const std::vector<std::reference_wrapper<
-                         const partials::PartialGeneratorBehavior>>& partials);
+  // Printer at its current level, in the order given, with nothing before,
+  // between or after. Without a printer the texts are dropped.
+  template <std::derived_from<partials::PartialGeneratorBehavior>... Partials>
+  void AppendPartial(const Partials&... partials) {
+    (AppendPartialText(partials), ...);
+  }
+
+ private:
+  void AppendPartialText(const partials::PartialGeneratorBehavior& partial);
 };
 
 // A generator for file with a printer from printer::New() (no config given).

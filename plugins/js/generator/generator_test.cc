@@ -33,8 +33,7 @@ class FixedPartial : public PartialGeneratorBehavior {
 };
 
 // A partial on the base that prints an indented block.
-class BlockPartial : public partials::PartialGenerator,
-                     public PartialGeneratorBehavior {
+class BlockPartial : public partials::PartialGenerator {
  public:
   BlockPartial() {
     Init(nullptr);
@@ -42,12 +41,6 @@ class BlockPartial : public partials::PartialGenerator,
     PIndent([&] { P("body"); });
   }
   void Gen() override {}
-  void Init(printer::PrinterConfig* conf) override {
-    PartialGenerator::Init(conf);
-  }
-  platform::ByteBuffer ToBuffer() const override {
-    return PartialGenerator::ToBuffer();
-  }
 };
 
 plugin::InputFile FileWithPrefix(std::string prefix) {
@@ -103,7 +96,7 @@ TEST(FromInputFileTest, GeneratorsShareNothing) {
             PrinterPeer::Conf(*second->Printer));
   const FixedPartial text("only in the first\n");
   first->Printer->Indent();
-  first->AppendPartial({text});
+  first->AppendPartial(text);
   EXPECT_EQ(Text(*first), "    only in the first\n");
   EXPECT_EQ(Text(*second), "");
   EXPECT_EQ(PrinterPeer::Indent(*second->Printer), 0);
@@ -112,19 +105,19 @@ TEST(FromInputFileTest, GeneratorsShareNothing) {
 TEST(AppendPartialTest, NoPartialsOrTheClientAloneLeaveTheGeneratorAsItWas) {
   const plugin::InputFile file = FileWithPrefix("a");
   const auto gen = FromInputFile(file);
-  gen->AppendPartial({});
+  gen->AppendPartial();
   EXPECT_EQ(Text(*gen), "");
 
   const auto client = partials::NewClient();
   const auto held = *client;
-  gen->AppendPartial({held});
+  gen->AppendPartial(held);
   EXPECT_EQ(Text(*gen), "");
 
   gen->Printer->P("line");
   gen->Printer->Indent();
   gen->Printer->Indent();
-  gen->AppendPartial({held});
-  gen->AppendPartial({});
+  gen->AppendPartial(held);
+  gen->AppendPartial();
   EXPECT_EQ(Text(*gen), "line\n");
   EXPECT_EQ(PrinterPeer::Indent(*gen->Printer), 2);
 }
@@ -137,16 +130,24 @@ TEST(AppendPartialTest, TextsFollowInListOrderWithNothingBetween) {
   const auto client = partials::NewClient();
   const auto held = *client;
   const FixedPartial single("three\n");
-  gen->AppendPartial({block, last_without_feed, held, single});
+  gen->AppendPartial(block, last_without_feed, held, single);
   EXPECT_EQ(Text(*gen), "head\n    body\none\ntwo\nthree\n");
   EXPECT_EQ(PrinterPeer::Indent(*gen->Printer), 0);
+}
+
+TEST(AppendPartialTest, TakesTemporariesAndNamedPartialsAlike) {
+  const plugin::InputFile file = FileWithPrefix("a");
+  const auto gen = FromInputFile(file);
+  const FixedPartial named("named\n");
+  gen->AppendPartial(FixedPartial("made\n"), named);
+  EXPECT_EQ(Text(*gen), "made\nnamed\n");
 }
 
 TEST(AppendPartialTest, PartialTwiceInTheListIsAskedAndPrintedTwice) {
   const plugin::InputFile file = FileWithPrefix("a");
   const auto gen = FromInputFile(file);
   const FixedPartial twice("t\n");
-  gen->AppendPartial({twice, twice});
+  gen->AppendPartial(twice, twice);
   EXPECT_EQ(twice.asked, 2);
   EXPECT_EQ(Text(*gen), "t\nt\n");
 }
@@ -156,7 +157,7 @@ TEST(AppendPartialTest, LineOverTheLimitEndsOnlyThatPartialsText) {
   const auto gen = FromInputFile(file);
   const FixedPartial long_line("kept\n" + std::string(65536, 'x') + "\nlost\n");
   const FixedPartial next("next\nfull\n");
-  gen->AppendPartial({long_line, next});
+  gen->AppendPartial(long_line, next);
   EXPECT_EQ(Text(*gen), "kept\nnext\nfull\n");
 }
 
@@ -164,7 +165,7 @@ TEST(AppendPartialTest, WithoutAPrinterTextsAreDropped) {
   const plugin::InputFile file = FileWithPrefix("a");
   fileGenerator gen{&file, nullptr, "a.quorvel.hex"};
   const FixedPartial text("t\n");
-  gen.AppendPartial({text});
+  gen.AppendPartial(text);
   EXPECT_EQ(gen.Printer, nullptr);
 }
 

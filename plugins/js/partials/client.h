@@ -14,8 +14,7 @@ namespace partials {
 // always empty. It keeps the base's P, PIndent and AppendSubPartial, which
 // find no printer here. Other packages take one from NewClient and use it
 // only as a PartialGeneratorBehavior; a copy behaves like its original.
-class clientPartial final : public PartialGenerator,
-                            public PartialGeneratorBehavior {
+class clientPartial final : public PartialGenerator {
   struct NewKey {
     explicit NewKey() = default;
   };

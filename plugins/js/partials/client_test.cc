@@ -55,22 +55,17 @@ TEST(ClientPartialTest, KeptOperationsFindNoPrinterAndTouchNothing) {
   bool ran = false;
   client->P("lost");
   client->PIndent([&] { ran = true; });
-  client->AppendSubPartial({});
+  client->AppendSubPartial();
   const auto other = NewClient();
   const PartialGeneratorBehavior* place = other.get();
-  client->AppendSubPartial({&place});
+  client->AppendSubPartial(&place);
   EXPECT_TRUE(ran);
   EXPECT_EQ(client->Printer, nullptr);
   EXPECT_EQ(client->ToBuffer().Len(), 0u);
 }
 
-class LinePartial : public PartialGenerator, public PartialGeneratorBehavior {
- public:
+struct LinePartial : PartialGenerator {
   void Gen() override {}
-  void Init(PrinterConfig* conf) override { PartialGenerator::Init(conf); }
-  platform::ByteBuffer ToBuffer() const override {
-    return PartialGenerator::ToBuffer();
-  }
 };
 
 TEST(ClientPartialTest, AbsorbedAmongOthersAddsNothing) {
@@ -83,7 +78,7 @@ TEST(ClientPartialTest, AbsorbedAmongOthersAddsNothing) {
   p.Init(nullptr);
   p.P("before");
   p.Printer->Indent();
-  p.AppendSubPartial({&places[0], &places[1], &places[2]});
+  p.AppendSubPartial(&places[0], &places[1], &places[2]);
   EXPECT_EQ(std::string(p.ToBuffer().Bytes()), "before\n    a\n    a\n");
   EXPECT_EQ(PrinterPeer::Indent(*p.Printer), 1);
 }

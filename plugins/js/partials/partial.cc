@@ -19,13 +19,10 @@ platform::ByteBuffer PartialGenerator::ToBuffer() const {
   return Printer->Buffer();
 }
 
-void PartialGenerator::AppendSubPartial(
-    const std::vector<const PartialGeneratorBehavior* const*>& partials) {
-  for (const PartialGeneratorBehavior* const* place : partials) {
-    if (place == nullptr || *place == nullptr) continue;
-    platform::ByteBuffer text = (*place)->ToBuffer();
-    if (Printer) Printer->Append(std::move(text));
-  }
+void PartialGenerator::AppendSubPartialAt(const PartialGeneratorBehavior* const* place) {
+  if (place == nullptr || *place == nullptr) return;
+  platform::ByteBuffer text = (*place)->ToBuffer();
+  if (Printer) Printer->Append(std::move(text));
 }
 
 }  // namespace partials

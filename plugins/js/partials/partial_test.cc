@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "plugins/js/partials/client.h"
@@ -16,15 +17,9 @@ namespace {
 using printer::PrinterConfig;
 using printer::PrinterPeer;
 
-// A concrete partial that answers the interface with the base's Init and
-// ToBuffer.
-class BasePartial : public PartialGenerator, public PartialGeneratorBehavior {
- public:
+// A concrete partial that keeps the base's Init and ToBuffer.
+struct BasePartial : PartialGenerator {
   void Gen() override {}
-  void Init(PrinterConfig* conf) override { PartialGenerator::Init(conf); }
-  platform::ByteBuffer ToBuffer() const override {
-    return PartialGenerator::ToBuffer();
-  }
 };
 
 // A partial of no base whose text is fixed; when asked, it first runs a hook.
@@ -45,6 +40,14 @@ class FixedPartial : public PartialGeneratorBehavior {
   std::function<void()> on_ask_;
 };
 
+// A partial on the base that puts a ToBuffer of its own in place of the base's.
+struct OwnTextPartial : PartialGenerator {
+  void Gen() override {}
+  platform::ByteBuffer ToBuffer() const override { return platform::ByteBuffer("own\n"); }
+};
+
+static_assert(std::is_abstract_v<PartialGenerator>, "without Gen the base is no partial");
+
 std::string Text(const PartialGeneratorBehavior& partial) {
   return std::string(partial.ToBuffer().Bytes());
 }
@@ -54,6 +57,28 @@ int64_t Level(const PartialGenerator& partial) {
 }
 
 std::string Blanks(size_t n) { return std::string(n, ' '); }
+
+TEST(PartialFormTest, GenAloneMakesAPartialWithTheBasesInitAndToBuffer) {
+  BasePartial p;
+  PartialGeneratorBehavior& behavior = p;
+  behavior.Init(nullptr);
+  p.P("line");
+  EXPECT_NE(p.Printer, nullptr);
+  EXPECT_EQ(Text(behavior), "line\n");
+}
+
+TEST(PartialFormTest, OwnOperationsAnswerThroughTheBase) {
+  OwnTextPartial own;
+  PartialGenerator& base = own;
+  base.Init(nullptr);
+  base.P("printed");
+  EXPECT_EQ(base.ToBuffer().Bytes(), "own\n");
+
+  const auto client = NewClient();
+  PartialGenerator& client_base = *client;
+  client_base.Init(nullptr);
+  EXPECT_EQ(client->Printer, nullptr);
+}
 
 TEST(InitTest, WithoutConfigIndentsByFour) {
   BasePartial p;
@@ -150,7 +175,7 @@ TEST(NoPrinterTest, OperationsTouchNothingAndGiveEmptyText) {
   p.PIndent([&] { ran = true; });
   const FixedPartial text("lost\n");
   const PartialGeneratorBehavior* place = &text;
-  p.AppendSubPartial({&place});
+  p.AppendSubPartial(&place);
   EXPECT_TRUE(ran);
   EXPECT_EQ(p.Printer, nullptr);
   EXPECT_EQ(Text(p), "");
@@ -169,7 +194,7 @@ TEST(AppendSubPartialTest, IndentationAccumulatesAtEveryLevel) {
   a.Init(nullptr);
   const PartialGeneratorBehavior* s_place = &s;
   a.P("head");
-  a.PIndent([&] { a.AppendSubPartial({&s_place}); });
+  a.PIndent([&] { a.AppendSubPartial(&s_place); });
   a.P("tail");
   EXPECT_EQ(Text(a), "head\n" + Blanks(4) + "open\n" + Blanks(8) + "body\n" +
                          Blanks(4) + "close\ntail\n");
@@ -177,7 +202,7 @@ TEST(AppendSubPartialTest, IndentationAccumulatesAtEveryLevel) {
   BasePartial b;
   b.Init(nullptr);
   const PartialGeneratorBehavior* a_place = &a;
-  b.PIndent([&] { b.PIndent([&] { b.AppendSubPartial({&a_place}); }); });
+  b.PIndent([&] { b.PIndent([&] { b.AppendSubPartial(&a_place); }); });
   EXPECT_EQ(Text(b), Blanks(8) + "head\n" + Blanks(12) + "open\n" + Blanks(16) +
                          "body\n" + Blanks(12) + "close\n" + Blanks(8) +
                          "tail\n");
@@ -193,7 +218,7 @@ TEST(AppendSubPartialTest, SubPartialIndentsByItsOwnStep) {
   BasePartial a;
   a.Init(nullptr);
   const PartialGeneratorBehavior* s_place = &s;
-  a.PIndent([&] { a.AppendSubPartial({&s_place}); });
+  a.PIndent([&] { a.AppendSubPartial(&s_place); });
   EXPECT_EQ(Text(a), Blanks(6) + "body\n");
 }
 
@@ -202,7 +227,7 @@ TEST(AppendSubPartialTest, EmptyListLeavesThePrinterAsItWas) {
   p.Init(nullptr);
   p.P("x");
   p.Printer->Indent();
-  p.AppendSubPartial({});
+  p.AppendSubPartial();
   EXPECT_EQ(Text(p), "x\n");
   EXPECT_EQ(Level(p), 1);
 }
@@ -218,8 +243,7 @@ TEST(AppendSubPartialTest, TextsFollowInListOrderAndEmptyOnesAddNothing) {
   BasePartial p;
   p.Init(nullptr);
   p.Printer->Indent();
-  p.AppendSubPartial(
-      {&places[0], &places[1], &places[2], &places[3], &places[0]});
+  p.AppendSubPartial(&places[0], &places[1], &places[2], &places[3], &places[0]);
   EXPECT_EQ(Text(p),
             "    one\n    \n    two\n    three\n"
             "    one\n    \n    two\n");
@@ -232,7 +256,7 @@ TEST(AppendSubPartialTest, LineOverTheLimitEndsOnlyThatText) {
   const PartialGeneratorBehavior* places[] = {&long_line, &next};
   BasePartial p;
   p.Init(nullptr);
-  p.AppendSubPartial({&places[0], &places[1]});
+  p.AppendSubPartial(&places[0], &places[1]);
   EXPECT_EQ(Text(p), "kept\nnext\n");
 }
 
@@ -245,9 +269,9 @@ TEST(AppendSubPartialTest, SubPartialKeepsItsTextAndCanBeAbsorbedAgain) {
   BasePartial b;
   a.Init(nullptr);
   b.Init(nullptr);
-  a.AppendSubPartial({&s_place});
-  b.AppendSubPartial({&s_place});
-  a.AppendSubPartial({&s_place});
+  a.AppendSubPartial(&s_place);
+  b.AppendSubPartial(&s_place);
+  a.AppendSubPartial(&s_place);
   EXPECT_EQ(Text(s), "s\n");
   EXPECT_EQ(Text(a), "s\ns\n");
   EXPECT_EQ(Text(b), "s\n");
@@ -260,7 +284,7 @@ TEST(AppendSubPartialTest, AbsorbingItselfCopiesItsTextOnce) {
   p.P("b");
   p.Printer->Indent();
   const PartialGeneratorBehavior* self = &p;
-  p.AppendSubPartial({&self});
+  p.AppendSubPartial(&self);
   EXPECT_EQ(Text(p), "a\nb\n    a\n    b\n");
 }
 
@@ -270,7 +294,7 @@ TEST(AppendSubPartialTest, ItselfAfterAnotherHoldsTheOthersLinesAlready) {
   p.Init(nullptr);
   p.P("a");
   const PartialGeneratorBehavior* places[] = {&other, &p};
-  p.AppendSubPartial({&places[0], &places[1]});
+  p.AppendSubPartial(&places[0], &places[1]);
   EXPECT_EQ(Text(p), "a\no\na\no\n");
 }
 
@@ -281,7 +305,7 @@ TEST(AppendSubPartialTest, CopySharesThePrinter) {
   const BasePartial copy = p;
   EXPECT_EQ(copy.Printer, p.Printer);
   const PartialGeneratorBehavior* place = &copy;
-  p.AppendSubPartial({&place});
+  p.AppendSubPartial(&place);
   EXPECT_EQ(Text(p), "a\na\n");
   EXPECT_EQ(Text(copy), "a\na\n");
 }
@@ -294,7 +318,7 @@ TEST(AppendSubPartialTest, PlacesAreFollowedWhenTheirTurnComes) {
   const PartialGeneratorBehavior* first = &swapper;
   BasePartial p;
   p.Init(nullptr);
-  p.AppendSubPartial({&first, &later});
+  p.AppendSubPartial(&first, &later);
   EXPECT_EQ(Text(p), "first\nswapped\n");
 }
 
@@ -305,7 +329,7 @@ TEST(AppendSubPartialTest, PrinterIsLookedUpAfterEachAnswer) {
   const FixedPartial reset("one\n", [&] { p.Init(nullptr); });
   const FixedPartial next("two\n");
   const PartialGeneratorBehavior* places[] = {&reset, &next};
-  p.AppendSubPartial({&places[0], &places[1]});
+  p.AppendSubPartial(&places[0], &places[1]);
   EXPECT_EQ(Text(p), "one\ntwo\n");
 }
 
@@ -315,7 +339,7 @@ TEST(AppendSubPartialTest, AbsentPlacesAndEmptyPlacesAreSkipped) {
   const PartialGeneratorBehavior* empty = nullptr;
   BasePartial p;
   p.Init(nullptr);
-  p.AppendSubPartial({nullptr, &empty, &present});
+  p.AppendSubPartial(nullptr, &empty, &present);
   EXPECT_EQ(Text(p), "t\n");
 }
 
