@@ -2,12 +2,12 @@
 
 #include <google/protobuf/stubs/logging.h>
 
-#include "platform/plugin/file_packages.h"
-#include "platform/plugin/file_views.h"
-#include "platform/plugin/parameter.h"
-#include "platform/plugin/request_decoding.h"
-#include "platform/plugin/response.h"
-#include "platform/plugin/settings.h"
+#include "platform/plugin/settings/file_packages.h"
+#include "platform/plugin/views/file_views.h"
+#include "platform/plugin/settings/parameter.h"
+#include "platform/plugin/wire/request_decoding.h"
+#include "platform/plugin/wire/response.h"
+#include "platform/plugin/settings/run_settings.h"
 #include "platform/quote.h"
 #include "platform/slash_path.h"
 

@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/plugin/camel_case.h"
+#include "platform/plugin/views/camel_case.h"
 #include "platform/plugin/input_file.h"
 #include "platform/plugin/input_request.h"
 #include "platform/plugin/input_service.h"
