@@ -7,7 +7,7 @@
 #include "platform/plugin/process.h"
 
 int main(int argc, char** argv) {
-  plugin::RunProcess(argc, argv, [](plugin::InputRequest&) -> std::optional<platform::Error> {
+  plugin::RunProcess(argc, argv, [](plugin::InputRequest&) -> platform::Status {
     return platform::Error{"callback failed"};
   });
   return 0;

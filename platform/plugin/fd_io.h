@@ -14,12 +14,12 @@ namespace plugin {
 
 // Appends everything `fd` yields up to its end to *bytes, binary-safe and
 // without a size limit. An error code on failure.
-std::error_code ReadAll(int fd, std::string* bytes);
+[[nodiscard]] std::error_code ReadAll(int fd, std::string* bytes);
 
 // Writes all of `bytes` to `fd`, continuing after short writes. Makes one
 // write even for no bytes, so that a stream that takes nothing (closed, or a
 // full device) still fails. An error code on failure, EPIPE included.
-std::error_code WriteAll(int fd, std::string_view bytes);
+[[nodiscard]] std::error_code WriteAll(int fd, std::string_view bytes);
 
 // Ignores SIGPIPE while it lives, so that writing to a stream whose reader
 // has gone fails with EPIPE instead of ending the process; then puts the

@@ -37,7 +37,7 @@ RunStreams ProcessStreams() {
           [](std::string_view text) {
             // Nothing is left to tell of a report that cannot be written.
             const BrokenPipeIgnored ignoring;
-            WriteAll(STDERR_FILENO, text);
+            static_cast<void>(WriteAll(STDERR_FILENO, text));
           },
   };
 }

@@ -20,7 +20,7 @@ std::string ProgramName(const std::vector<std::string>& args) {
   return args.empty() ? std::string(kDefaultProgramName) : platform::Base(args[0]);
 }
 
-std::optional<platform::Error> ReadRequest(const RunStreams& streams, InputRequest* request) {
+platform::Status ReadRequest(const RunStreams& streams, InputRequest* request) {
   std::string input;
   if (const std::error_code error = streams.read_input(&input)) {
     return platform::Error{"read /dev/stdin: " + error.message()};
@@ -28,7 +28,7 @@ std::optional<platform::Error> ReadRequest(const RunStreams& streams, InputReque
   return DecodeRequest(input, &request->Request);
 }
 
-std::optional<platform::Error> Serve(const std::vector<std::string>& args,
+platform::Status Serve(const std::vector<std::string>& args,
                                      const RunStreams& streams, const GenerateFunc& generate) {
   if (args.size() > 1) {
     return platform::Error{"unknown argument " + platform::Quote(args[1]) +
@@ -63,7 +63,7 @@ int Run(const std::vector<std::string>& args, const RunStreams& streams,
   // The library's own diagnostics (such as invalid UTF-8 in string fields)
   // would add to the one report standard error may carry.
   const google::protobuf::LogSilencer silence_library;
-  const std::optional<platform::Error> error = Serve(args, streams, generate);
+  const platform::Status error = Serve(args, streams, generate);
   if (!error) return 0;
   streams.write_error(ProgramName(args) + ": " + error->text + "\n");
   return 1;

@@ -14,7 +14,7 @@
 namespace plugin {
 
 // The program's own work on one request; its error travels in the response.
-using GenerateFunc = std::function<std::optional<platform::Error>(InputRequest&)>;
+using GenerateFunc = std::function<platform::Status(InputRequest&)>;
 
 // The streams a run uses in place of the process's own.
 struct RunStreams {

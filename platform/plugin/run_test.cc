@@ -49,7 +49,7 @@ RunResult RunWith(testsupport::MemoryStreams& streams, const std::vector<std::st
   return {status, calls};
 }
 
-std::optional<platform::Error> Succeed(InputRequest&) { return std::nullopt; }
+platform::Status Succeed(InputRequest&) { return std::nullopt; }
 
 CodeGeneratorResponse Decoded(const std::string& bytes) {
   CodeGeneratorResponse response;

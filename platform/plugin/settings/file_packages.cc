@@ -58,7 +58,7 @@ const std::string* Find(const Mapping& mapping, const std::string& file) {
   return it == mapping.end() ? nullptr : &it->second;
 }
 
-std::optional<platform::Error> SettleOne(const FileDescriptorProto& file,
+platform::Status SettleOne(const FileDescriptorProto& file,
                                          const RunSettings& settings, FilePackage* package) {
   const std::string& option = file.options().go_package();
   const size_t semicolon = option.find(';');
@@ -108,7 +108,7 @@ std::vector<NamedFile> FilesToCompare(const CodeGeneratorRequest& request,
 }
 
 // Compares the name of each file with that of the first file of its path.
-std::optional<platform::Error> CheckPackageNames(const std::vector<NamedFile>& files) {
+platform::Status CheckPackageNames(const std::vector<NamedFile>& files) {
   std::unordered_map<std::string_view, const NamedFile*> first_of_path;
   for (const NamedFile& file : files) {
     const auto [it, inserted] = first_of_path.try_emplace(*file.path, &file);
@@ -119,7 +119,7 @@ std::optional<platform::Error> CheckPackageNames(const std::vector<NamedFile>& f
 
 }  // namespace
 
-std::optional<platform::Error> SettleFilePackages(const CodeGeneratorRequest& request,
+platform::Status SettleFilePackages(const CodeGeneratorRequest& request,
                                                   const RunSettings& settings,
                                                   std::vector<FilePackage>* packages) {
   packages->clear();

@@ -18,7 +18,7 @@ namespace plugin {
 // made from the path. Fails on a file without a package path or with one that
 // holds neither "." nor "/", and on two package names for one package path
 // among the request's files and the files that "M" items map fully.
-std::optional<platform::Error> SettleFilePackages(
+platform::Status SettleFilePackages(
     const google::protobuf::compiler::CodeGeneratorRequest& request,
     const RunSettings& settings, std::vector<FilePackage>* packages);
 

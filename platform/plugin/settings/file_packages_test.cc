@@ -30,7 +30,7 @@ CodeGeneratorRequest RequestOf(const std::vector<std::string>& files,
   return request;
 }
 
-std::optional<platform::Error> Settle(const CodeGeneratorRequest& request,
+platform::Status Settle(const CodeGeneratorRequest& request,
                                       std::vector<FilePackage>* packages) {
   RunSettings settings;
   if (auto error = ParseParameter(request.parameter(), &settings)) return error;

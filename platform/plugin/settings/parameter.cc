@@ -19,7 +19,7 @@ Item SplitAtFirst(std::string_view text, char separator) {
   return {text.substr(0, at), text.substr(at + 1)};
 }
 
-std::optional<platform::Error> SetPathMode(std::string_view value, PathMode* paths) {
+platform::Status SetPathMode(std::string_view value, PathMode* paths) {
   if (value == "import") {
     *paths = PathMode::kImport;
   } else if (value == "source_relative") {
@@ -31,7 +31,7 @@ std::optional<platform::Error> SetPathMode(std::string_view value, PathMode* pat
   return std::nullopt;
 }
 
-std::optional<platform::Error> SetAnnotateCode(std::string_view key, std::string_view value,
+platform::Status SetAnnotateCode(std::string_view key, std::string_view value,
                                                bool* annotate_code) {
   if (value.empty() || value == "true") {
     *annotate_code = true;
@@ -50,7 +50,7 @@ void RecordMapping(std::string_view file, std::string_view value, RunSettings* s
   if (!name.empty()) settings->package_names[std::string(file)] = name;
 }
 
-std::optional<platform::Error> ApplyItem(Item item, RunSettings* settings) {
+platform::Status ApplyItem(Item item, RunSettings* settings) {
   const auto [key, value] = item;
   if (key == "paths") return SetPathMode(value, &settings->paths);
   if (key == "module") {
@@ -65,7 +65,7 @@ std::optional<platform::Error> ApplyItem(Item item, RunSettings* settings) {
 
 }  // namespace
 
-std::optional<platform::Error> ParseParameter(std::string_view parameter,
+platform::Status ParseParameter(std::string_view parameter,
                                               RunSettings* settings) {
   *settings = RunSettings{};
   std::string_view rest = parameter;

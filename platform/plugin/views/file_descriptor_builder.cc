@@ -71,7 +71,7 @@ platform::Error Unregistered(const FileDescriptorProto& proto,
 
 }  // namespace
 
-std::optional<platform::Error> FileDescriptorBuilder::Build(
+platform::Status FileDescriptorBuilder::Build(
     FileDescriptorProto& proto, const FileDescriptor** file) {
   if (proto.name().empty()) {
     return Invalid(proto, "file path must be populated");
@@ -89,7 +89,7 @@ std::optional<platform::Error> FileDescriptorBuilder::Build(
   return std::nullopt;
 }
 
-std::optional<platform::Error> FileDescriptorBuilder::CheckImports(
+platform::Status FileDescriptorBuilder::CheckImports(
     const FileDescriptorProto& proto) const {
   std::unordered_set<std::string_view> imports;
   for (const std::string& import : proto.dependency()) {

@@ -33,12 +33,12 @@ class FileDescriptorBuilder {
   //
   // The pool keeps no copy of proto's source info: it is taken off proto
   // while the pool builds and put back after.
-  std::optional<platform::Error> Build(
+  platform::Status Build(
       google::protobuf::FileDescriptorProto& proto,
       const google::protobuf::FileDescriptor** file);
 
  private:
-  std::optional<platform::Error> CheckImports(
+  platform::Status CheckImports(
       const google::protobuf::FileDescriptorProto& proto) const;
   platform::Error Diagnose(const google::protobuf::FileDescriptorProto& proto,
                            const std::string& pool_error) const;

@@ -135,7 +135,7 @@ InputFile& MakeFile(ViewStorage& views, const FileDescriptor& desc,
   return view;
 }
 
-std::optional<platform::Error> MarkFilesToGenerate(InputRequest& request) {
+platform::Status MarkFilesToGenerate(InputRequest& request) {
   for (const std::string& name : request.Request.file_to_generate()) {
     const auto file = request.FilesByName.find(name);
     if (file == request.FilesByName.end()) {
@@ -148,7 +148,7 @@ std::optional<platform::Error> MarkFilesToGenerate(InputRequest& request) {
 
 }  // namespace
 
-std::optional<platform::Error> BuildFileViews(
+platform::Status BuildFileViews(
     InputRequest& request, const std::vector<FilePackage>& packages) {
   auto& protos = *request.Request.mutable_proto_file();
   assert(packages.size() == static_cast<size_t>(protos.size()));

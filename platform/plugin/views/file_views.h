@@ -19,7 +19,7 @@ namespace plugin {
 // name: %q"), that does not build or register (see FileDescriptorBuilder), or
 // that refers to a type without a view (see ViewIndex::Link), and at the first
 // file to generate without a view ("no descriptor for generated file: %v").
-std::optional<platform::Error> BuildFileViews(
+platform::Status BuildFileViews(
     InputRequest& request, const std::vector<FilePackage>& packages);
 
 }  // namespace plugin

@@ -15,7 +15,7 @@ namespace {
 
 // Fills request from the text form of a CodeGeneratorRequest and builds its
 // views, each file's package settled as "example.com/" and its name.
-std::optional<platform::Error> Build(InputRequest& request,
+platform::Status Build(InputRequest& request,
                                      const std::string& text) {
   EXPECT_TRUE(
       google::protobuf::TextFormat::ParseFromString(text, &request.Request))

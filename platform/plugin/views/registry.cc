@@ -64,7 +64,7 @@ void VisitNames(const FileDescriptor& file, Visit visit) {
 
 // The clash of a name of file with an earlier registered one. Packages may
 // be shared; nothing else may.
-std::optional<platform::Error> Clash(const FileDescriptor& file,
+platform::Status Clash(const FileDescriptor& file,
                                      std::string_view name, bool is_package,
                                      bool earlier_is_package) {
   if (is_package && earlier_is_package) return std::nullopt;
@@ -76,9 +76,9 @@ std::optional<platform::Error> Clash(const FileDescriptor& file,
 
 }  // namespace
 
-std::optional<platform::Error> Registry::Check(
+platform::Status Registry::Check(
     const FileDescriptor& file) const {
-  std::optional<platform::Error> clash;
+  platform::Status clash;
   VisitNames(file, [&](std::string_view name, bool is_package) {
     const auto earlier = names_.find(name);
     if (earlier != names_.end()) {
@@ -89,8 +89,8 @@ std::optional<platform::Error> Registry::Check(
   return clash;
 }
 
-std::optional<platform::Error> Registry::Register(const FileDescriptor& file) {
-  std::optional<platform::Error> clash;
+platform::Status Registry::Register(const FileDescriptor& file) {
+  platform::Status clash;
   VisitNames(file, [&](std::string_view name, bool is_package) {
     const auto [entry, added] =
         names_.try_emplace(name, Entry{&file, is_package});

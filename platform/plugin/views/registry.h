@@ -29,13 +29,13 @@ class Registry {
   Registry& operator=(const Registry&) = delete;
 
   // The first clash of file with the registered files, if any.
-  std::optional<platform::Error> Check(
+  platform::Status Check(
       const google::protobuf::FileDescriptor& file) const;
 
   // Registers the names of file, or, when it clashes, registers none of them
   // and returns the first clash. The registry refers to file's names, which
   // must outlive it.
-  std::optional<platform::Error> Register(
+  platform::Status Register(
       const google::protobuf::FileDescriptor& file);
 
  private:

@@ -40,7 +40,7 @@ const InputEnum* ViewIndex::Find(const EnumDescriptor& enum_type) const {
                               : file->second->Enums[enum_type.index()];
 }
 
-std::optional<platform::Error> ViewIndex::Link(InputFile& file) const {
+platform::Status ViewIndex::Link(InputFile& file) const {
   for (InputMessage* message : file.Messages) {
     if (auto error = LinkMessage(*message)) return error;
   }
@@ -55,7 +55,7 @@ std::optional<platform::Error> ViewIndex::Link(InputFile& file) const {
   return std::nullopt;
 }
 
-std::optional<platform::Error> ViewIndex::LinkMessage(
+platform::Status ViewIndex::LinkMessage(
     InputMessage& message) const {
   for (InputField* field : message.Fields) {
     if (auto error = LinkField(*field)) return error;
@@ -69,7 +69,7 @@ std::optional<platform::Error> ViewIndex::LinkMessage(
   return std::nullopt;
 }
 
-std::optional<platform::Error> ViewIndex::LinkField(InputField& field) const {
+platform::Status ViewIndex::LinkField(InputField& field) const {
   const google::protobuf::FieldDescriptor& desc = *field.Desc;
   if (const EnumDescriptor* enum_type = desc.enum_type()) {
     field.Enum = Find(*enum_type);
@@ -92,7 +92,7 @@ std::optional<platform::Error> ViewIndex::LinkField(InputField& field) const {
   return std::nullopt;
 }
 
-std::optional<platform::Error> ViewIndex::LinkMethod(
+platform::Status ViewIndex::LinkMethod(
     InputMethod& method) const {
   const google::protobuf::MethodDescriptor& desc = *method.Desc;
   method.Input = Find(*desc.input_type());

@@ -30,12 +30,12 @@ class ViewIndex {
   // with "field %v: no descriptor for enum %v", "field %v: no descriptor for
   // type %v" or "method %v: no descriptor for type %v", giving the full names
   // of the field or method and of the type.
-  std::optional<platform::Error> Link(InputFile& file) const;
+  platform::Status Link(InputFile& file) const;
 
  private:
-  std::optional<platform::Error> LinkMessage(InputMessage& message) const;
-  std::optional<platform::Error> LinkField(InputField& field) const;
-  std::optional<platform::Error> LinkMethod(InputMethod& method) const;
+  platform::Status LinkMessage(InputMessage& message) const;
+  platform::Status LinkField(InputField& field) const;
+  platform::Status LinkMethod(InputMethod& method) const;
 
   std::unordered_map<const google::protobuf::FileDescriptor*, const InputFile*>
       files_;

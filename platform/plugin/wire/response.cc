@@ -39,7 +39,7 @@ CodeGeneratorResponse BuildResponse(const InputRequest& request, std::string_vie
   return response;
 }
 
-std::optional<platform::Error> EncodeResponse(const CodeGeneratorResponse& response,
+platform::Status EncodeResponse(const CodeGeneratorResponse& response,
                                               std::string* bytes) {
   const size_t size = response.ByteSizeLong();
   if (size > INT_MAX) {

@@ -21,7 +21,7 @@ google::protobuf::compiler::CodeGeneratorResponse BuildResponse(const InputReque
                                                                 std::string_view module);
 
 // Encodes the response into *bytes; an empty response gives no bytes.
-std::optional<platform::Error> EncodeResponse(
+platform::Status EncodeResponse(
     const google::protobuf::compiler::CodeGeneratorResponse& response, std::string* bytes);
 
 }  // namespace plugin

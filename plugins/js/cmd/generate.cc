@@ -13,17 +13,19 @@ namespace cmd {
 namespace {
 
 // Writes one trace whole; a trace that cannot be written is dropped.
-void WriteToStandardError(std::string_view trace) { plugin::WriteAll(STDERR_FILENO, trace); }
+void WriteToStandardError(std::string_view trace) {
+  static_cast<void>(plugin::WriteAll(STDERR_FILENO, trace));
+}
 
 }  // namespace
 
-std::optional<platform::Error> Generate(plugin::InputRequest& request) {
+platform::Status Generate(plugin::InputRequest& request) {
   // A standard error whose reader has gone only fails the trace writes.
   const plugin::BrokenPipeIgnored ignoring;
   return GenerateTracingTo(request, WriteToStandardError);
 }
 
-std::optional<platform::Error> GenerateTracingTo(plugin::InputRequest& request,
+platform::Status GenerateTracingTo(plugin::InputRequest& request,
                                                  const TraceSink& sink) {
   for (const plugin::InputFile* file : request.Files) {
     if (!file->Generate) continue;

@@ -19,10 +19,10 @@ using TraceSink = std::function<void(std::string_view trace)>;
 // generator absorb a copy of a new client partial. A trace write that fails
 // for good drops the rest of that trace unreported, and a standard error
 // whose reader has gone raises no broken-pipe signal. Always succeeds.
-std::optional<platform::Error> Generate(plugin::InputRequest& request);
+platform::Status Generate(plugin::InputRequest& request);
 
 // Generate with the traces handed to sink instead; an empty sink drops them.
-std::optional<platform::Error> GenerateTracingTo(plugin::InputRequest& request,
+platform::Status GenerateTracingTo(plugin::InputRequest& request,
                                                  const TraceSink& sink);
 
 }  // namespace cmd

@@ -70,8 +70,9 @@ TEST_F(GenerateTest, TracesMarkedFilesInRequestOrderOnePerCall) {
 
 TEST_F(GenerateTest, TracesFollowOneAnotherDirectly) {
   std::string all;
-  GenerateTracingTo(views_.Request(),
-                    [&](std::string_view trace) { all += trace; });
+  EXPECT_EQ(GenerateTracingTo(views_.Request(),
+                              [&](std::string_view trace) { all += trace; }),
+            std::nullopt);
   const std::vector<std::string> expected = Expected();
   EXPECT_EQ(all, expected[0] + expected[1] + expected[2]);
   EXPECT_EQ(all.find('\n'), std::string::npos);
@@ -82,7 +83,7 @@ TEST_F(GenerateTest, TracesFollowOneAnotherDirectly) {
 
 TEST_F(GenerateTest, ImportedFilesAreNeverTraced) {
   Recorder recorder;
-  GenerateTracingTo(views_.Request(), recorder.Sink());
+  EXPECT_EQ(GenerateTracingTo(views_.Request(), recorder.Sink()), std::nullopt);
   for (const std::string& trace : recorder.traces) {
     EXPECT_EQ(trace.find("Imported"), std::string::npos) << trace;
   }
