@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs, skipping those already present.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libbenchmark-dev
+packages=(cmake ninja-build g++ clang libclang-rt-14-dev clang-format-14 libgtest-dev libbenchmark-dev
           libprotobuf-dev libprotoc-dev protobuf-compiler libicu-dev python3)
 
 missing=()

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the whole test suite; then builds
-# and runs it again under AddressSanitizer, LeakSanitizer and
-# UndefinedBehaviorSanitizer; then fuzzes the in-process run for a bounded
-# time. Any failure, sanitizer report, leak, crash or hang fails the script.
+# Installs what is missing, builds with GCC and runs the whole test suite; then
+# builds with clang and runs it again under AddressSanitizer, LeakSanitizer
+# and UndefinedBehaviorSanitizer; then fuzzes the in-process run for a bounded
+# time. Every build treats warnings as errors. Any failure, warning, sanitizer
+# report, leak, crash or hang fails the script.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
@@ -14,15 +15,17 @@ parallel="$(getconf _NPROCESSORS_ONLN)"
 # A test that runs this long is taken to hang.
 test_timeout=600
 
-bash "$root/scripts/build.sh"
+bash "$root/scripts/build.sh" -DQUORVEL_WERROR=ON
 ctest --test-dir "$build" --output-on-failure -j "$parallel" --timeout "$test_timeout" </dev/null
 
-BUILD_DIR="$sanitize_build" bash "$root/scripts/build.sh" -DQUORVEL_SANITIZE=ON
+BUILD_DIR="$sanitize_build" bash "$root/scripts/build.sh" -DCMAKE_CXX_COMPILER=clang++ \
+  -DQUORVEL_SANITIZE=ON -DQUORVEL_WERROR=ON
 ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 \
 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   ctest --test-dir "$sanitize_build" --output-on-failure -j "$parallel" --timeout "$test_timeout" </dev/null
 
-cmake -S "$root" -B "$fuzz_build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DQUORVEL_FUZZ=ON >/dev/null
+cmake -S "$root" -B "$fuzz_build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DQUORVEL_FUZZ=ON \
+  -DQUORVEL_WERROR=ON >/dev/null
 cmake --build "$fuzz_build" --target plugin_fuzzer
 # New inputs go to a corpus of the build tree, never into the committed seeds.
 mkdir -p "$fuzz_build/corpus" "$fuzz_build/artifacts"

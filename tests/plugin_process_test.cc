@@ -230,9 +230,9 @@ INSTANTIATE_TEST_SUITE_P(Setups, BrokenPipeTest,
                                                     .sigpipe_ignored = true},
                                          ChildSetup{.close_stdout_early = true,
                                                     .sigpipe_blocked = true}),
-                         [](const auto& info) {
-                           if (info.param.sigpipe_ignored) return std::string("InheritedIgnored");
-                           if (info.param.sigpipe_blocked) return std::string("InheritedBlocked");
+                         [](const auto& row) {
+                           if (row.param.sigpipe_ignored) return std::string("InheritedIgnored");
+                           if (row.param.sigpipe_blocked) return std::string("InheritedBlocked");
                            return std::string("DefaultAction");
                          });
 

@@ -91,11 +91,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ServiceTextCaseTest,
     testing::Values(
         TraceCase{
-            "NoMethods", R"(syntax = "proto3"; package p; service Empty {})", 0,
+            {"NoMethods"}, R"(syntax = "proto3"; package p; service Empty {})", 0,
             "&{ServiceDescriptor{Syntax: proto3, FullName: p.Empty} Empty [] "
             "{x.proto .service[0]} {[]  }}"},
         TraceCase{
-            "StreamingEachWay",
+            {"StreamingEachWay"},
             R"(syntax = "proto3"; package p; message M {}
                      service S {
                        rpc None(M) returns (M);
@@ -112,12 +112,12 @@ INSTANTIATE_TEST_SUITE_P(
             "IsStreamingServer: true}]} S [0x… 0x… 0x… 0x…] "
             "{x.proto .service[0]} {[]  }}"},
         TraceCase{
-            "SecondServiceIsAtPositionOne",
+            {"SecondServiceIsAtPositionOne"},
             R"(syntax = "proto3"; package p; service A {} service b_c {})", 1,
             "&{ServiceDescriptor{Syntax: proto3, FullName: p.b_c} BC [] "
             "{x.proto .service[1]} {[]  }}"},
         TraceCase{
-            "FileWithoutPackage",
+            {"FileWithoutPackage"},
             R"(syntax = "proto2"; message Req { message Sub {} }
                      service Greeter { rpc Hi(Req) returns (Req.Sub); })",
             0,
@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
             "[{Name: Hi, Input: Req, Output: Req.Sub}]} Greeter [0x…] "
             "{x.proto .service[0]} {[]  }}"},
         TraceCase{
-            "TypesOfAnotherPackage",
+            {"TypesOfAnotherPackage"},
             R"(syntax = "proto3"; package a.b; import "dep/common.proto";
                      service S { rpc M(dep.v1.Shared) returns (dep.v1.Shared.Inner); })",
             0,
@@ -154,10 +154,10 @@ TEST_P(ServiceTextSyntaxTest, IsProto3OnlyForProto3) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ServiceTextSyntaxTest,
-    testing::Values(SyntaxCase{"Proto3", "syntax: 'proto3'", "proto3"},
-                    SyntaxCase{"Proto2", "syntax: 'proto2'", "proto2"},
-                    SyntaxCase{"Empty", "syntax: ''", "proto2"},
-                    SyntaxCase{"Unset", "", "proto2"}),
+    testing::Values(SyntaxCase{{"Proto3"}, "syntax: 'proto3'", "proto3"},
+                    SyntaxCase{{"Proto2"}, "syntax: 'proto2'", "proto2"},
+                    SyntaxCase{{"Empty"}, "syntax: ''", "proto2"},
+                    SyntaxCase{{"Unset"}, "", "proto2"}),
     testsupport::kCaseName);
 
 struct CommentCase : testsupport::NamedCase {
@@ -179,22 +179,22 @@ TEST_P(ServiceTextCommentTest, BlocksStandAsSlashLines) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ServiceTextCommentTest,
     testing::Values(
-        CommentCase{"None", {}, "{[]  }"},
-        CommentCase{"LeadingOfTwoLinesWithFinalFeed",
+        CommentCase{{"None"}, {}, "{[]  }"},
+        CommentCase{{"LeadingOfTwoLinesWithFinalFeed"},
                     {{}, " one\n two\n", ""},
                     "{[] // one\n// two\n }"},
-        CommentCase{"LeadingOfTwoLinesWithoutFinalFeed",
+        CommentCase{{"LeadingOfTwoLinesWithoutFinalFeed"},
                     {{}, " one\n two", ""},
                     "{[] // one\n// two\n }"},
-        CommentCase{"Trailing", {{}, "", " after\n"}, "{[]  // after\n}"},
-        CommentCase{"LoneLineFeed", {{}, "\n", ""}, "{[] //\n }"},
+        CommentCase{{"Trailing"}, {{}, "", " after\n"}, "{[]  // after\n}"},
+        CommentCase{{"LoneLineFeed"}, {{}, "\n", ""}, "{[] //\n }"},
         CommentCase{
-            "InnerEmptyLine", {{}, "a\n\nb\n", ""}, "{[] //a\n//\n//b\n }"},
+            {"InnerEmptyLine"}, {{}, "a\n\nb\n", ""}, "{[] //a\n//\n//b\n }"},
         CommentCase{
-            "DetachedBlocks",
+            {"DetachedBlocks"},
             {{" first\n", " second\n third\n"}, " lead\n", " trail\n"},
             "{[// first\n // second\n// third\n] // lead\n // trail\n}"},
-        CommentCase{"EmptyDetachedBlock", {{"", "x"}, "", ""}, "{[ //x\n]  }"}),
+        CommentCase{{"EmptyDetachedBlock"}, {{"", "x"}, "", ""}, "{[ //x\n]  }"}),
     testsupport::kCaseName);
 
 TEST(ServiceTextTest, PathsNameTheirFieldsAndUnknownNumbersStandAsThemselves) {

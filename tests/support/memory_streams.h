@@ -14,7 +14,7 @@ namespace testsupport {
 // reading and writing fail with the errors set here, and every use of a
 // stream is counted and its bytes kept.
 struct MemoryStreams {
-  explicit MemoryStreams(std::string input = "") : input(std::move(input)) {}
+  explicit MemoryStreams(std::string stdin_bytes = "") : input(std::move(stdin_bytes)) {}
 
   std::string input;
   std::error_code read_error;

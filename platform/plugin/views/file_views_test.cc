@@ -46,55 +46,55 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BuildFileViewsFailureTest,
     testing::Values(
         FailureCase{
-            "DuplicateFileName",
+            {"DuplicateFileName"},
             R"(proto_file { name: "a\t.proto" } proto_file { name: "a\t.proto" })",
             R"(duplicate file name: "a\t.proto")"},
         FailureCase{
-            "ImportNotBuiltBefore",
+            {"ImportNotBuiltBefore"},
             R"(proto_file { name: "b.proto" dependency: "a.proto" }
                proto_file { name: "a.proto" })",
             R"(invalid FileDescriptorProto "b.proto": proto: could not resolve import "a.proto": not found)"},
         FailureCase{
-            "ImportsItself",
+            {"ImportsItself"},
             R"(proto_file { name: "a.proto" dependency: "a.proto" })",
             R"(invalid FileDescriptorProto "a.proto": proto: could not resolve import "a.proto": not found)"},
         FailureCase{
-            "ImportListedTwice",
+            {"ImportListedTwice"},
             R"(proto_file { name: "a.proto" }
                proto_file { name: "b.proto" dependency: "a.proto" dependency: "a.proto" })",
             R"(invalid FileDescriptorProto "b.proto": proto: already imported "a.proto")"},
         FailureCase{
-            "NoName", R"(proto_file { package: "p" })",
+            {"NoName"}, R"(proto_file { package: "p" })",
             R"(invalid FileDescriptorProto "": proto: file path must be populated)"},
         FailureCase{
-            "EmptyName", R"(proto_file { name: "" })",
+            {"EmptyName"}, R"(proto_file { name: "" })",
             R"(invalid FileDescriptorProto "": proto: file path must be populated)"},
         FailureCase{
-            "UndefinedType",
+            {"UndefinedType"},
             R"(proto_file { name: "a.proto" package: "p" message_type { name: "M"
                  field { name: "f" number: 1 label: LABEL_OPTIONAL type_name: "Nope" } } })",
             R"(invalid FileDescriptorProto "a.proto": proto: p.M.f: "Nope" is not defined.)"},
         FailureCase{
-            "TypeOfAFileNotImported",
+            {"TypeOfAFileNotImported"},
             R"(proto_file { name: "a.proto" package: "p" message_type { name: "A" } }
                proto_file { name: "b.proto" package: "p" message_type { name: "B"
                  field { name: "f" number: 1 label: LABEL_OPTIONAL type_name: ".p.A" } } })",
             R"(invalid FileDescriptorProto "b.proto": proto: p.B.f: "p.A" seems to be defined in "a.proto", which is not imported by "b.proto".  To use it here, please add the necessary import.)"},
         FailureCase{
-            "MessageDeclaredTwice",
+            {"MessageDeclaredTwice"},
             R"(proto_file { name: "a.proto" package: "p" message_type { name: "M" } }
                proto_file { name: "b.proto" package: "p" message_type { name: "N" }
                                                           message_type { name: "M" } })",
             R"(cannot register descriptor "b.proto": proto: file "b.proto" has a name conflict over p.M)"},
         FailureCase{
-            "EnumValueDeclaredTwice",
+            {"EnumValueDeclaredTwice"},
             R"(proto_file { name: "a.proto" package: "p"
                  enum_type { name: "E" value { name: "X" number: 0 } } }
                proto_file { name: "b.proto" package: "p"
                  enum_type { name: "F" value { name: "X" number: 0 } } })",
             R"(cannot register descriptor "b.proto": proto: file "b.proto" has a name conflict over p.X)"},
         FailureCase{
-            "DeclarationOfAnImportedFile",
+            {"DeclarationOfAnImportedFile"},
             R"(proto_file { name: "a.proto" package: "p" message_type { name: "M" } }
                proto_file { name: "b.proto" package: "p" dependency: "a.proto"
                  message_type { name: "M" } })",
@@ -102,41 +102,41 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{
             // The pool, seeing a's p.M, also finds the field's type in a file
             // that b does not import.
-            "DeclarationUsedByItsOwnFile",
+            {"DeclarationUsedByItsOwnFile"},
             R"(proto_file { name: "a.proto" package: "p" message_type { name: "M" } }
                proto_file { name: "b.proto" package: "p" message_type { name: "M" }
                  message_type { name: "N"
                    field { name: "m" number: 1 label: LABEL_OPTIONAL type_name: ".p.M" } } })",
             R"(cannot register descriptor "b.proto": proto: file "b.proto" has a name conflict over p.M)"},
         FailureCase{
-            "DeclarationOverPackage",
+            {"DeclarationOverPackage"},
             R"(proto_file { name: "a.proto" package: "p.q" }
                proto_file { name: "b.proto" package: "p" message_type { name: "q" } })",
             R"(cannot register descriptor "b.proto": proto: file "b.proto" has a name conflict over p.q)"},
         FailureCase{
-            "DeclarationOverLeadingPartOfPackage",
+            {"DeclarationOverLeadingPartOfPackage"},
             R"(proto_file { name: "a.proto" package: "p.q.r" }
                proto_file { name: "b.proto" package: "p" service { name: "q" } })",
             R"(cannot register descriptor "b.proto": proto: file "b.proto" has a name conflict over p.q)"},
         FailureCase{
-            "PackageOverDeclaration",
+            {"PackageOverDeclaration"},
             R"(proto_file { name: "a.proto" package: "p" message_type { name: "q" } }
                proto_file { name: "b.proto" package: "p.q" })",
             R"(cannot register descriptor "b.proto": proto: file "b.proto" has a package name conflict over p.q)"},
         FailureCase{
-            "LeadingPartOfPackageOverNestedDeclaration",
+            {"LeadingPartOfPackageOverNestedDeclaration"},
             R"(proto_file { name: "a.proto" package: "p"
                  message_type { name: "M" enum_type { name: "E" value { name: "V" number: 0 } } } }
                proto_file { name: "b.proto" package: "p.M.V.x" })",
             R"(cannot register descriptor "b.proto": proto: file "b.proto" has a package name conflict over p.M.V)"},
         FailureCase{
-            "BuildErrorWinsOverClash",
+            {"BuildErrorWinsOverClash"},
             R"(proto_file { name: "a.proto" package: "p" message_type { name: "M" } }
                proto_file { name: "b.proto" package: "p" message_type { name: "M"
                  field { name: "f" number: 1 label: LABEL_OPTIONAL type_name: "Nope" } } })",
             R"(invalid FileDescriptorProto "b.proto": proto: p.M.f: "Nope" is not defined.)"},
         FailureCase{
-            "FileToGenerateNotInRequest",
+            {"FileToGenerateNotInRequest"},
             R"(file_to_generate: "a.proto" file_to_generate: "dir/c\".proto"
                proto_file { name: "a.proto" })",
             R"(no descriptor for generated file: dir/c".proto)"}),

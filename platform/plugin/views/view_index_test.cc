@@ -50,25 +50,25 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ViewIndexMissingViewTest,
     testing::Values(
         MissingViewCase{
-            "FieldEnum",
+            {"FieldEnum"},
             R"(message_type { name: "B" field { name: "e" number: 1 label: LABEL_OPTIONAL
                                                 type: TYPE_ENUM type_name: ".a.E" } })",
             "field b.B.e: no descriptor for enum a.E"},
         MissingViewCase{
-            "FieldOfNestedMessage",
+            {"FieldOfNestedMessage"},
             R"(message_type { name: "B" field { name: "m" number: 1 label: LABEL_OPTIONAL
                                                 type: TYPE_MESSAGE type_name: ".a.M.N" } })",
             "field b.B.m: no descriptor for type a.M.N"},
         MissingViewCase{
-            "Extendee",
+            {"Extendee"},
             R"(extension { name: "x" number: 10 label: LABEL_OPTIONAL type: TYPE_INT32
                            extendee: ".a.M" })",
             "field b.x: no descriptor for type a.M"},
-        MissingViewCase{"MethodInput",
+        MissingViewCase{{"MethodInput"},
                         R"(message_type { name: "B" }
                service { name: "S" method { name: "Do" input_type: ".a.M" output_type: ".b.B" } })",
                         "method b.S.Do: no descriptor for type a.M"},
-        MissingViewCase{"MethodOutput",
+        MissingViewCase{{"MethodOutput"},
                         R"(message_type { name: "B" }
                service { name: "S" method { name: "Do" input_type: ".b.B" output_type: ".a.M.N" } })",
                         "method b.S.Do: no descriptor for type a.M.N"}),

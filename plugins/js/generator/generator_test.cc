@@ -67,11 +67,11 @@ TEST_P(FromInputFileNameTest, IsThePrefixUnchangedAndTheSuffix) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FromInputFileNameTest,
-    testing::Values(NameCase{"EmptyPrefix", "", ".quorvel.hex"},
-                    NameCase{"Plain", "greet", "greet.quorvel.hex"},
-                    NameCase{"Directories", "example.com/demo/greet",
+    testing::Values(NameCase{{"EmptyPrefix"}, "", ".quorvel.hex"},
+                    NameCase{{"Plain"}, "greet", "greet.quorvel.hex"},
+                    NameCase{{"Directories"}, "example.com/demo/greet",
                              "example.com/demo/greet.quorvel.hex"},
-                    NameCase{"NotNormalised", "./a//b/ ",
+                    NameCase{{"NotNormalised"}, "./a//b/ ",
                              "./a//b/ .quorvel.hex"}),
     testsupport::kCaseName);
 

@@ -36,8 +36,8 @@ class FilePrinter {
 
  public:
   // Only New can name NewKey.
-  FilePrinter(NewKey, PrinterConfig* conf, std::unique_ptr<PrinterConfig> own_conf)
-      : conf(conf), own_conf(std::move(own_conf)) {}
+  FilePrinter(NewKey, PrinterConfig* config, std::unique_ptr<PrinterConfig> owned_config)
+      : conf(config), own_conf(std::move(owned_config)) {}
   FilePrinter(const FilePrinter&) = delete;
   FilePrinter& operator=(const FilePrinter&) = delete;
 
