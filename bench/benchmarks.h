@@ -16,7 +16,7 @@ inline constexpr const char* kFigureStatistic = "min";
 // Runs the benchmark `repetitions` times over and reports only the
 // statistics, kFigureStatistic among them.
 inline benchmark::internal::Benchmark* Repeated(benchmark::internal::Benchmark* b,
-                                               int repetitions) {
+                                                int repetitions) {
   return b->Repetitions(repetitions)
       ->ComputeStatistics(kFigureStatistic,
                           [](const std::vector<double>& values) {
@@ -44,8 +44,7 @@ void RegisterPrinterBenchmarks();
 // Registers the whole run on both requests, PluginMain and the bare decode on
 // the large one. Each request is a file that holds one encoded
 // CodeGeneratorRequest.
-void RegisterRunBenchmarks(const std::string& small_request,
-                           const std::string& large_request);
+void RegisterRunBenchmarks(const std::string& small_request, const std::string& large_request);
 
 }  // namespace bench
 

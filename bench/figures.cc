@@ -45,8 +45,9 @@ bool Met(const Figure& figure) {
 bool PrintFigures(std::ostream& out, const std::vector<Figure>& figures) {
   bool all_met = true;
   out << "\n"
-      << std::left << std::setw(44) << "figure" << std::setw(9) << "ratio"
-      << std::setw(12) << "target" << "verdict\n";
+      << std::left << std::setw(44) << "figure" << std::setw(9) << "ratio" << std::setw(12)
+      << "target"
+      << "verdict\n";
   for (const Figure& figure : figures) {
     std::ostringstream ratio;
     if (figure.ratio) {
@@ -54,9 +55,8 @@ bool PrintFigures(std::ostream& out, const std::vector<Figure>& figures) {
     } else {
       ratio << "-";
     }
-    out << std::left << std::setw(44) << figure.name << std::setw(9)
-        << ratio.str() << std::setw(12) << Target(figure) << Verdict(figure)
-        << "\n"
+    out << std::left << std::setw(44) << figure.name << std::setw(9) << ratio.str() << std::setw(12)
+        << Target(figure) << Verdict(figure) << "\n"
         << "    " << (figure.ratio ? figure.measured : "not measured") << "\n";
     all_met = all_met && Met(figure);
   }

@@ -71,9 +71,8 @@ std::string Describe(std::string_view what, double value, std::string_view unit)
 }
 
 // a / b, with what both are, when both were measured.
-Figure Ratio(std::string name, Figure::Kind kind, double bound,
-             std::optional<double> a, std::string_view a_name,
-             std::optional<double> b, std::string_view b_name,
+Figure Ratio(std::string name, Figure::Kind kind, double bound, std::optional<double> a,
+             std::string_view a_name, std::optional<double> b, std::string_view b_name,
              std::string_view unit) {
   Figure figure{std::move(name), std::nullopt, kind, bound, ""};
   if (a && b && *b > 0) {
@@ -124,24 +123,19 @@ std::vector<Figure> Figures(const CollectingReporter& times, const PeakMemory& p
   figures.push_back(Ratio("Append throughput / memcpy's (64 MiB)", Kind::kAtLeast, 0.25,
                           memcpy_time, "memcpy", append_time, "Append", "s"));
   figures.push_back(Ratio("Append 128 MiB / twice Append 64 MiB", Kind::kAtMost, 1.1,
-                          times.Seconds(kAppendDoubleName), "128 MiB",
-                          Scaled(append_time, 2), "2 x 64 MiB", "s"));
-  figures.push_back(Ratio("run / PluginMain time (2,000 files)", Kind::kAtMost, 0.85,
-                          run_large, "run", times.Seconds(kPluginMainName),
-                          "PluginMain", "s"));
-  figures.push_back(Ratio("run / bare decode time (2,000 files)", Kind::kReported, 0,
-                          run_large, "run", times.Seconds(kDecodeName), "decode",
-                          "s"));
+                          times.Seconds(kAppendDoubleName), "128 MiB", Scaled(append_time, 2),
+                          "2 x 64 MiB", "s"));
+  figures.push_back(Ratio("run / PluginMain time (2,000 files)", Kind::kAtMost, 0.85, run_large,
+                          "run", times.Seconds(kPluginMainName), "PluginMain", "s"));
+  figures.push_back(Ratio("run / bare decode time (2,000 files)", Kind::kReported, 0, run_large,
+                          "run", times.Seconds(kDecodeName), "decode", "s"));
   figures.push_back(large_per_file_slower
                         ? Ratio("time per file, 2,000 / 200 files", Kind::kAtMost, 1.2,
-                                per_file_large, "2,000 files", per_file_small,
-                                "200 files", "ms")
+                                per_file_large, "2,000 files", per_file_small, "200 files", "ms")
                         : Ratio("time per file, 200 / 2,000 files", Kind::kAtMost, 1.2,
-                                per_file_small, "200 files", per_file_large,
-                                "2,000 files", "ms"));
-  figures.push_back(Ratio("run / PluginMain peak memory (2,000 files)", Kind::kAtMost,
-                          0.7, peaks.run, "run", peaks.plugin_main, "PluginMain",
-                          "MiB"));
+                                per_file_small, "200 files", per_file_large, "2,000 files", "ms"));
+  figures.push_back(Ratio("run / PluginMain peak memory (2,000 files)", Kind::kAtMost, 0.7,
+                          peaks.run, "run", peaks.plugin_main, "PluginMain", "MiB"));
   return figures;
 }
 

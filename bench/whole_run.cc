@@ -15,8 +15,7 @@ namespace {
 
 class NullGenerator : public google::protobuf::compiler::CodeGenerator {
  public:
-  bool Generate(const google::protobuf::FileDescriptor* /*file*/,
-                const std::string& /*parameter*/,
+  bool Generate(const google::protobuf::FileDescriptor* /*file*/, const std::string& /*parameter*/,
                 google::protobuf::compiler::GeneratorContext* /*context*/,
                 std::string* /*error*/) const override {
     return true;

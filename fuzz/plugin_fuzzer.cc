@@ -30,8 +30,7 @@ constexpr std::string_view kProgram = "protoc-gen-quorvel";
 
 std::string StandardInput(std::string_view input) {
   if (input.empty()) return {};
-  const size_t length =
-      std::min<size_t>(static_cast<uint8_t>(input[0]), input.size() - 1);
+  const size_t length = std::min<size_t>(static_cast<uint8_t>(input[0]), input.size() - 1);
   const std::string_view parameter = input.substr(1, length);
   std::string bytes(input.substr(1 + length));
   if (!parameter.empty()) {
@@ -69,9 +68,10 @@ bool IsSound(int status, const testsupport::MemoryStreams& seen) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   testsupport::MemoryStreams seen(StandardInput(input));
-  const int status = plugin::Run({std::string(kProgram)}, seen.Streams(), [](plugin::InputRequest& request) {
-    return cmd::GenerateTracingTo(request, [](std::string_view) {});
-  });
+  const int status =
+      plugin::Run({std::string(kProgram)}, seen.Streams(), [](plugin::InputRequest& request) {
+        return cmd::GenerateTracingTo(request, [](std::string_view) {});
+      });
   if (!IsSound(status, seen)) {
     std::fprintf(stderr, "unsound run: status %d, %d output writes (decodes: %d), %d reports: %s\n",
                  status, seen.writes, OutputDecodes(seen), seen.reports, seen.errors.c_str());

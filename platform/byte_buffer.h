@@ -28,9 +28,7 @@ class ByteBuffer {
   void Grow(size_t n);
 
   // The unread bytes, valid until the next write or read.
-  std::string_view Bytes() const {
-    return std::string_view(data_).substr(read_);
-  }
+  std::string_view Bytes() const { return std::string_view(data_).substr(read_); }
 
   // The number of unread bytes.
   size_t Len() const { return data_.size() - read_; }

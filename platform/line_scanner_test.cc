@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/named_case.h"
 #include <string>
 #include <vector>
+#include "tests/support/named_case.h"
 
 namespace platform {
 namespace {
@@ -39,19 +39,17 @@ TEST_P(LineSplitTest, SplitsAtLineFeeds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LineSplitTest,
-    testing::Values(
-        SplitCase{{"Empty"}, "", {}},
-        SplitCase{{"LoneFeed"}, "\n", {""}},
-        SplitCase{{"FinalFeedAddsNoLine"}, "a\nb\n", {"a", "b"}},
-        SplitCase{{"LastLineWithoutFeed"}, "a\nb", {"a", "b"}},
-        SplitCase{{"EmptyLines"}, "\n\na\n\n", {"", "", "a", ""}},
-        SplitCase{{"CarriageReturnBeforeFeed"}, "a\r\nb\r\n", {"a", "b"}},
-        SplitCase{{"OnlyOneCarriageReturnGoes"}, "a\r\r\n", {"a\r"}},
-        SplitCase{{"CarriageReturnInsideStays"}, "a\rb\n", {"a\rb"}},
-        SplitCase{{"LastLineLosesClosingReturn"}, "a\nb\r", {"a", "b"}},
-        SplitCase{{"LoneCarriageReturn"}, "\r", {""}},
-        SplitCase{{"AnyByteValue"}, std::string("\0\xff\n", 3),
-                  {std::string("\0\xff", 2)}}),
+    testing::Values(SplitCase{{"Empty"}, "", {}}, SplitCase{{"LoneFeed"}, "\n", {""}},
+                    SplitCase{{"FinalFeedAddsNoLine"}, "a\nb\n", {"a", "b"}},
+                    SplitCase{{"LastLineWithoutFeed"}, "a\nb", {"a", "b"}},
+                    SplitCase{{"EmptyLines"}, "\n\na\n\n", {"", "", "a", ""}},
+                    SplitCase{{"CarriageReturnBeforeFeed"}, "a\r\nb\r\n", {"a", "b"}},
+                    SplitCase{{"OnlyOneCarriageReturnGoes"}, "a\r\r\n", {"a\r"}},
+                    SplitCase{{"CarriageReturnInsideStays"}, "a\rb\n", {"a\rb"}},
+                    SplitCase{{"LastLineLosesClosingReturn"}, "a\nb\r", {"a", "b"}},
+                    SplitCase{{"LoneCarriageReturn"}, "\r", {""}},
+                    SplitCase{
+                        {"AnyByteValue"}, std::string("\0\xff\n", 3), {std::string("\0\xff", 2)}}),
     testsupport::kCaseName);
 
 struct LimitCase : testsupport::NamedCase {
@@ -72,19 +70,18 @@ std::string Bytes(size_t n) { return std::string(n, 'x'); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LineLimitTest,
-    testing::Values(
-        LimitCase{{"FeedAtTheLimit"}, Bytes(65535) + "\n", 1, false},
-        LimitCase{{"FeedOverTheLimit"}, Bytes(65536) + "\n", 0, true},
-        LimitCase{{"ReturnFeedAtTheLimit"}, Bytes(65534) + "\r\n", 1, false},
-        LimitCase{{"ReturnFeedOverTheLimit"}, Bytes(65535) + "\r\n", 0, true},
-        LimitCase{{"LastLineBelowTheLimit"}, Bytes(65535), 1, false},
-        LimitCase{{"LastLineAtTheLimit"}, Bytes(65536), 0, true},
-        LimitCase{{"LastLineWithReturnAtTheLimit"}, Bytes(65535) + "\r", 0,
-                  true},
-        LimitCase{{"SecondOfThree"}, "a\n" + Bytes(65536) + "\nc\n", 1, true},
-        LimitCase{{"EachLineMeasuredAlone"},
-                  Bytes(65535) + "\n" + Bytes(65535) + "\n" + Bytes(65535), 3,
-                  false}),
+    testing::Values(LimitCase{{"FeedAtTheLimit"}, Bytes(65535) + "\n", 1, false},
+                    LimitCase{{"FeedOverTheLimit"}, Bytes(65536) + "\n", 0, true},
+                    LimitCase{{"ReturnFeedAtTheLimit"}, Bytes(65534) + "\r\n", 1, false},
+                    LimitCase{{"ReturnFeedOverTheLimit"}, Bytes(65535) + "\r\n", 0, true},
+                    LimitCase{{"LastLineBelowTheLimit"}, Bytes(65535), 1, false},
+                    LimitCase{{"LastLineAtTheLimit"}, Bytes(65536), 0, true},
+                    LimitCase{{"LastLineWithReturnAtTheLimit"}, Bytes(65535) + "\r", 0, true},
+                    LimitCase{{"SecondOfThree"}, "a\n" + Bytes(65536) + "\nc\n", 1, true},
+                    LimitCase{{"EachLineMeasuredAlone"},
+                              Bytes(65535) + "\n" + Bytes(65535) + "\n" + Bytes(65535),
+                              3,
+                              false}),
     testsupport::kCaseName);
 
 TEST(LineScannerTest, DeliversTheLinesBeforeALongLineIntact) {

@@ -17,22 +17,23 @@ namespace platform {
 // The default text form of values. Strings (anything that converts to
 // std::string_view: std::string and types derived from it, string views,
 // character pointers and arrays) stand as they are, a null character pointer
-// as nothing, a character array up to its first zero or its end; bool as true or false; arithmetic values in their shortest
-// decimal form; an absent value (nullptr, std::nullopt) as "<nil>"; anything
-// else as its operator<< writes it.
+// as nothing, a character array up to its first zero or its end; bool as true or false; arithmetic
+// values in their shortest decimal form; an absent value (nullptr, std::nullopt) as "<nil>";
+// anything else as its operator<< writes it.
 
 inline constexpr std::string_view kAbsentMarker = "<nil>";
 
 template <class T>
-concept AbsentValue = std::same_as<T, std::nullptr_t> ||
-                      std::same_as<T, std::nullopt_t>;
+concept AbsentValue = std::same_as<T, std::nullptr_t> || std::same_as<T, std::nullopt_t>;
 
 template <class T>
 concept StringValue = !AbsentValue<T> && std::convertible_to<const T&, std::string_view>;
 
 // A destination of text: anything with Write(std::string_view).
 template <class S>
-concept TextSink = requires(S& sink, std::string_view text) { sink.Write(text); };
+concept TextSink = requires(S& sink, std::string_view text) {
+  sink.Write(text);
+};
 
 template <TextSink Sink, class T>
 void PrintValue(Sink& sink, const T& value) {

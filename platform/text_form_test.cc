@@ -33,8 +33,7 @@ struct Point {
 TEST(TextFormTest, StringsStandAsTheyAre) {
   const char array[] = "arr";
   const char* pointer = "ptr";
-  EXPECT_EQ(Text(std::string("a"), std::string_view("b"), array, pointer,
-                 Name("n"), "lit"),
+  EXPECT_EQ(Text(std::string("a"), std::string_view("b"), array, pointer, Name("n"), "lit"),
             "abarrptrnlit");
   EXPECT_EQ(Text(std::string("say \"hi\"\n\t")), "say \"hi\"\n\t");
   EXPECT_EQ(Text(static_cast<const char*>(nullptr)), "");
@@ -58,8 +57,7 @@ TEST(TextFormTest, BlankOnlyBetweenTwoNonStrings) {
 }
 
 TEST(TextFormTest, OtherValuesInTheirReadableForm) {
-  EXPECT_EQ(Text(int64_t{-42}, uint64_t{18446744073709551615u}),
-            "-42 18446744073709551615");
+  EXPECT_EQ(Text(int64_t{-42}, uint64_t{18446744073709551615u}), "-42 18446744073709551615");
   EXPECT_EQ(Text(true, false), "true false");
   EXPECT_EQ(Text(2.5, 0.1), "2.5 0.1");
   EXPECT_EQ(Text(Point{1, 2}, 3), "(1,2) 3");

@@ -43,16 +43,16 @@ struct Outcome {
   size_t traces = 0;
 };
 
-Outcome RunOn(const std::string& input,
-              const plugin::GenerateFunc& inspect = [](plugin::InputRequest&) {
-                return std::nullopt;
-              }) {
+Outcome RunOn(
+    const std::string& input,
+    const plugin::GenerateFunc& inspect = [](plugin::InputRequest&) { return std::nullopt; }) {
   Outcome outcome;
   testsupport::MemoryStreams io(input);
-  outcome.status = plugin::Run({"protoc-gen-quorvel"}, io.Streams(), [&](plugin::InputRequest& request) {
-    if (auto error = inspect(request)) return error;
-    return cmd::GenerateTracingTo(request, [&](std::string_view) { ++outcome.traces; });
-  });
+  outcome.status =
+      plugin::Run({"protoc-gen-quorvel"}, io.Streams(), [&](plugin::InputRequest& request) {
+        if (auto error = inspect(request)) return error;
+        return cmd::GenerateTracingTo(request, [&](std::string_view) { ++outcome.traces; });
+      });
   outcome.output_writes = io.writes;
   outcome.output = std::move(io.output);
   outcome.reports = io.reports;
@@ -140,8 +140,8 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{{"MillionUnclosedGroups"},
                     [] { return Repeated(Tag(99, kStartGroup), kMillion); },
                     InvalidWireFormat},
-        FailureCase{{"MillionNestedMessages"}, [] { return NestedMessages(kMillion); },
-                    InvalidWireFormat},
+        FailureCase{
+            {"MillionNestedMessages"}, [] { return NestedMessages(kMillion); }, InvalidWireFormat},
         FailureCase{{"LengthFarBeyondInput"},
                     [] { return Tag(15, kLengthDelimited) + Varint(INT32_MAX) + "abc"; },
                     InvalidWireFormat},
@@ -187,19 +187,20 @@ INSTANTIATE_TEST_SUITE_P(
                       return Encoded(request);
                     },
                     [] {
-                      return std::string("protoc-gen-quorvel: unknown path type \"bogus\": "
-                                         "want \"import\" or \"source_relative\"\n");
+                      return std::string(
+                          "protoc-gen-quorvel: unknown path type \"bogus\": "
+                          "want \"import\" or \"source_relative\"\n");
                     }},
         FailureCase{{"HundredMegabyteParameterValue"},
                     [] {
                       CodeGeneratorRequest request;
-                      request.set_parameter("annotate_code=" +
-                                            std::string(kHundredMegabytes, 't'));
+                      request.set_parameter("annotate_code=" + std::string(kHundredMegabytes, 't'));
                       return Encoded(request);
                     },
                     [] {
-                      return std::string("protoc-gen-quorvel: bad value for parameter "
-                                         "\"annotate_code\": want \"true\" or \"false\"\n");
+                      return std::string(
+                          "protoc-gen-quorvel: bad value for parameter "
+                          "\"annotate_code\": want \"true\" or \"false\"\n");
                     }}),
     testsupport::kCaseName);
 
@@ -251,7 +252,8 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     1},
         SuccessCase{{"TenMegabyteName"},
-                    [] { return Encoded(OneFile(TenMegabyteName(), "example.com/a")); }, 1},
+                    [] { return Encoded(OneFile(TenMegabyteName(), "example.com/a")); },
+                    1},
         SuccessCase{{"TenMegabyteNameMapped"},
                     [] {
                       CodeGeneratorRequest request = OneFile(TenMegabyteName(), "");
@@ -266,9 +268,7 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     1},
         SuccessCase{{"TenMegabytePackagePath"},
-                    [] {
-                      return Encoded(OneFile("a.proto", Repeated("a/./", kTenMegabytes / 4)));
-                    },
+                    [] { return Encoded(OneFile("a.proto", Repeated("a/./", kTenMegabytes / 4))); },
                     1},
         SuccessCase{{"HundredThousandServices"},
                     [] {

@@ -129,9 +129,10 @@ TEST(PluginProcessTest, TracesMarkedFilesInRequestOrderOnce) {
   const ChildResult result = RunPlugin(Encoded(request));
   EXPECT_TRUE(ExitedWith(result, 0));
   EXPECT_EQ(result.out, "");
-  EXPECT_EQ(result.err,
-            "&{ServiceDescriptor{Syntax: proto2, FullName: a.S} S [] {a.proto .service[0]} {[]  }}"
-            "&{ServiceDescriptor{Syntax: proto2, FullName: b.S} S [] {b.proto .service[0]} {[]  }}");
+  EXPECT_EQ(
+      result.err,
+      "&{ServiceDescriptor{Syntax: proto2, FullName: a.S} S [] {a.proto .service[0]} {[]  }}"
+      "&{ServiceDescriptor{Syntax: proto2, FullName: b.S} S [] {b.proto .service[0]} {[]  }}");
 }
 
 // A request for one file that declares service S; its trace carries a
@@ -182,38 +183,38 @@ constexpr size_t kLargeComment = 1 << 20;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StreamTest,
-    testing::Values(
-        StreamCase{{"NonBlockingInputFromAWriterThatPauses"},
-                   {},
-                   Encoded(ServiceRequest()),
-                   {.stdin_nonblocking = true, .input_pauses = true},
-                   0,
-                   ServiceTrace()},
-        StreamCase{{"ClosedOutput"},
-                   {},
-                   "",
-                   {.close_stdout = true},
-                   1,
-                   "protoc-gen-quorvel: write /dev/stdout: Bad file descriptor\n"},
-        StreamCase{{"OutputOnAFullDevice"},
-                   {},
-                   "",
-                   {.stdout_full = true},
-                   1,
-                   "protoc-gen-quorvel: write /dev/stdout: No space left on device\n"},
-        StreamCase{{"ReportWithoutReader"}, {"x"}, "", {.close_stderr_early = true}, 1, ""},
-        StreamCase{{"TraceWithoutReader"},
-                   {},
-                   Encoded(ServiceRequest(kLargeComment)),
-                   {.close_stderr_early = true},
-                   0,
-                   ""},
-        StreamCase{{"LargeTraceToSlowNonBlockingError"},
-                   {},
-                   Encoded(ServiceRequest(kLargeComment)),
-                   {.stderr_nonblocking = true, .stderr_read_slowly = true},
-                   0,
-                   ServiceTrace(kLargeComment)}),
+    testing::Values(StreamCase{{"NonBlockingInputFromAWriterThatPauses"},
+                               {},
+                               Encoded(ServiceRequest()),
+                               {.stdin_nonblocking = true, .input_pauses = true},
+                               0,
+                               ServiceTrace()},
+                    StreamCase{{"ClosedOutput"},
+                               {},
+                               "",
+                               {.close_stdout = true},
+                               1,
+                               "protoc-gen-quorvel: write /dev/stdout: Bad file descriptor\n"},
+                    StreamCase{{"OutputOnAFullDevice"},
+                               {},
+                               "",
+                               {.stdout_full = true},
+                               1,
+                               "protoc-gen-quorvel: write /dev/stdout: No space left on device\n"},
+                    StreamCase{
+                        {"ReportWithoutReader"}, {"x"}, "", {.close_stderr_early = true}, 1, ""},
+                    StreamCase{{"TraceWithoutReader"},
+                               {},
+                               Encoded(ServiceRequest(kLargeComment)),
+                               {.close_stderr_early = true},
+                               0,
+                               ""},
+                    StreamCase{{"LargeTraceToSlowNonBlockingError"},
+                               {},
+                               Encoded(ServiceRequest(kLargeComment)),
+                               {.stderr_nonblocking = true, .stderr_read_slowly = true},
+                               0,
+                               ServiceTrace(kLargeComment)}),
     testsupport::kCaseName);
 
 class BrokenPipeTest : public testing::TestWithParam<ChildSetup> {};
@@ -224,16 +225,15 @@ TEST_P(BrokenPipeTest, ClosedStandardOutputEndsBySigpipeWithoutReport) {
   EXPECT_EQ(result.err, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Setups, BrokenPipeTest,
-                         testing::Values(ChildSetup{.close_stdout_early = true},
-                                         ChildSetup{.close_stdout_early = true,
-                                                    .sigpipe_ignored = true},
-                                         ChildSetup{.close_stdout_early = true,
-                                                    .sigpipe_blocked = true}),
-                         [](const auto& row) {
-                           if (row.param.sigpipe_ignored) return std::string("InheritedIgnored");
-                           if (row.param.sigpipe_blocked) return std::string("InheritedBlocked");
-                           return std::string("DefaultAction");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Setups, BrokenPipeTest,
+    testing::Values(ChildSetup{.close_stdout_early = true},
+                    ChildSetup{.close_stdout_early = true, .sigpipe_ignored = true},
+                    ChildSetup{.close_stdout_early = true, .sigpipe_blocked = true}),
+    [](const auto& row) {
+      if (row.param.sigpipe_ignored) return std::string("InheritedIgnored");
+      if (row.param.sigpipe_blocked) return std::string("InheritedBlocked");
+      return std::string("DefaultAction");
+    });
 
 }  // namespace

@@ -14,7 +14,8 @@ google::protobuf::ArenaOptions RequestArenaOptions() {
 
 InputRequest::InputRequest()
     : arena_(RequestArenaOptions()),
-      Request(*google::protobuf::Arena::CreateMessage<
-              google::protobuf::compiler::CodeGeneratorRequest>(&arena_)) {}
+      Request(
+          *google::protobuf::Arena::CreateMessage<google::protobuf::compiler::CodeGeneratorRequest>(
+              &arena_)) {}
 
 }  // namespace plugin

@@ -38,7 +38,7 @@ struct InputMethod {
 // method views are referred to by address.
 struct InputService {
   const google::protobuf::ServiceDescriptor* Desc = nullptr;
-  std::string CamelName;  // the declared name in upper camel case
+  std::string CamelName;              // the declared name in upper camel case
   std::vector<InputMethod*> Methods;  // declaration order
   SourceLocation Location;
   CommentSet Comments;

@@ -3,11 +3,11 @@
 #include <google/protobuf/stubs/logging.h>
 
 #include "platform/plugin/settings/file_packages.h"
-#include "platform/plugin/views/file_views.h"
 #include "platform/plugin/settings/parameter.h"
+#include "platform/plugin/settings/run_settings.h"
+#include "platform/plugin/views/file_views.h"
 #include "platform/plugin/wire/request_decoding.h"
 #include "platform/plugin/wire/response.h"
-#include "platform/plugin/settings/run_settings.h"
 #include "platform/quote.h"
 #include "platform/slash_path.h"
 
@@ -28,8 +28,8 @@ platform::Status ReadRequest(const RunStreams& streams, InputRequest* request) {
   return DecodeRequest(input, &request->Request);
 }
 
-platform::Status Serve(const std::vector<std::string>& args,
-                                     const RunStreams& streams, const GenerateFunc& generate) {
+platform::Status Serve(const std::vector<std::string>& args, const RunStreams& streams,
+                       const GenerateFunc& generate) {
   if (args.size() > 1) {
     return platform::Error{"unknown argument " + platform::Quote(args[1]) +
                            " (this program should be run by protoc, not directly)"};

@@ -18,8 +18,7 @@ using google::protobuf::MethodDescriptor;
 using google::protobuf::ServiceDescriptor;
 
 // Appends one "Name: value" record, after a separator unless it is the first.
-void AppendRecord(std::string& text, bool& first, std::string_view name,
-                  std::string_view value) {
+void AppendRecord(std::string& text, bool& first, std::string_view name, std::string_view value) {
   if (!first) text += ", ";
   first = false;
   text += name;
@@ -46,8 +45,7 @@ std::string ServiceDescriptorText(const ServiceDescriptor* service) {
   if (service == nullptr) return std::string(platform::kAbsentMarker);
   std::string text = "ServiceDescriptor{";
   bool first = true;
-  const bool proto3 =
-      service->file()->syntax() == FileDescriptor::SYNTAX_PROTO3;
+  const bool proto3 = service->file()->syntax() == FileDescriptor::SYNTAX_PROTO3;
   AppendRecord(text, first, "Syntax", proto3 ? "proto3" : "proto2");
   AppendRecord(text, first, "FullName", service->full_name());
   if (service->method_count() > 0) {
@@ -63,8 +61,8 @@ std::string ServiceDescriptorText(const ServiceDescriptor* service) {
 
 std::string AddressText(const void* address) {
   char digits[2 * sizeof(uintptr_t)];
-  const auto result = std::to_chars(digits, digits + sizeof digits,
-                                    reinterpret_cast<uintptr_t>(address), 16);
+  const auto result =
+      std::to_chars(digits, digits + sizeof digits, reinterpret_cast<uintptr_t>(address), 16);
   return "0x" + std::string(digits, result.ptr);
 }
 
@@ -81,8 +79,7 @@ std::string MethodReferencesText(const std::vector<InputMethod*>& methods) {
 // ".service[0].method[1]"; a number that names no field stands as itself.
 std::string PathText(const std::vector<int32_t>& path) {
   std::string text;
-  const google::protobuf::Descriptor* message =
-      google::protobuf::FileDescriptorProto::descriptor();
+  const google::protobuf::Descriptor* message = google::protobuf::FileDescriptorProto::descriptor();
   for (size_t i = 0; i < path.size(); ++i) {
     const google::protobuf::FieldDescriptor* field =
         message == nullptr ? nullptr : message->FindFieldByNumber(path[i]);
@@ -142,8 +139,7 @@ std::string ServiceText(const InputService& service) {
   text += service.CamelName;
   text += " ";
   text += MethodReferencesText(service.Methods);
-  text += " {" + service.Location.SourceFile + " " +
-          PathText(service.Location.Path) + "}";
+  text += " {" + service.Location.SourceFile + " " + PathText(service.Location.Path) + "}";
   text += " ";
   text += CommentsText(service.Comments);
   return text + "}";

@@ -23,8 +23,7 @@ std::string Masked(const std::string& trace) {
 // The addresses that the method references of a trace name, in order.
 std::vector<uintptr_t> References(const std::string& trace) {
   std::vector<uintptr_t> addresses;
-  for (std::sregex_iterator it(trace.begin(), trace.end(), kReference), end;
-       it != end; ++it) {
+  for (std::sregex_iterator it(trace.begin(), trace.end(), kReference), end; it != end; ++it) {
     const std::string digits = (*it)[1];
     EXPECT_NE(digits.front(), '0') << "leading zero in " << trace;
     addresses.push_back(std::stoull(digits, nullptr, 16));
@@ -52,8 +51,7 @@ constexpr char kGreetProto[] = R"(
 
 TEST(ServiceTextTest, ExampleLineByteForByte) {
   testsupport::HandViews views;
-  const InputFile& file =
-      views.AddProtoText("demo/greet.proto", kGreetProto, true);
+  const InputFile& file = views.AddProtoText("demo/greet.proto", kGreetProto, true);
   const std::string trace = ServiceText(*file.Services[0]);
   EXPECT_EQ(Masked(trace),
             "&{ServiceDescriptor{Syntax: proto3, FullName: demo.greeter_api, "
@@ -89,49 +87,46 @@ TEST_P(ServiceTextCaseTest, RendersTheView) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ServiceTextCaseTest,
-    testing::Values(
-        TraceCase{
-            {"NoMethods"}, R"(syntax = "proto3"; package p; service Empty {})", 0,
-            "&{ServiceDescriptor{Syntax: proto3, FullName: p.Empty} Empty [] "
-            "{x.proto .service[0]} {[]  }}"},
-        TraceCase{
-            {"StreamingEachWay"},
-            R"(syntax = "proto3"; package p; message M {}
+    testing::Values(TraceCase{{"NoMethods"},
+                              R"(syntax = "proto3"; package p; service Empty {})",
+                              0,
+                              "&{ServiceDescriptor{Syntax: proto3, FullName: p.Empty} Empty [] "
+                              "{x.proto .service[0]} {[]  }}"},
+                    TraceCase{{"StreamingEachWay"},
+                              R"(syntax = "proto3"; package p; message M {}
                      service S {
                        rpc None(M) returns (M);
                        rpc Up(stream M) returns (M);
                        rpc Down(M) returns (stream M);
                        rpc Both(stream M) returns (stream M);
                      })",
-            0,
-            "&{ServiceDescriptor{Syntax: proto3, FullName: p.S, Methods: ["
-            "{Name: None, Input: p.M, Output: p.M}, "
-            "{Name: Up, Input: p.M, Output: p.M, IsStreamingClient: true}, "
-            "{Name: Down, Input: p.M, Output: p.M, IsStreamingServer: true}, "
-            "{Name: Both, Input: p.M, Output: p.M, IsStreamingClient: true, "
-            "IsStreamingServer: true}]} S [0x… 0x… 0x… 0x…] "
-            "{x.proto .service[0]} {[]  }}"},
-        TraceCase{
-            {"SecondServiceIsAtPositionOne"},
-            R"(syntax = "proto3"; package p; service A {} service b_c {})", 1,
-            "&{ServiceDescriptor{Syntax: proto3, FullName: p.b_c} BC [] "
-            "{x.proto .service[1]} {[]  }}"},
-        TraceCase{
-            {"FileWithoutPackage"},
-            R"(syntax = "proto2"; message Req { message Sub {} }
+                              0,
+                              "&{ServiceDescriptor{Syntax: proto3, FullName: p.S, Methods: ["
+                              "{Name: None, Input: p.M, Output: p.M}, "
+                              "{Name: Up, Input: p.M, Output: p.M, IsStreamingClient: true}, "
+                              "{Name: Down, Input: p.M, Output: p.M, IsStreamingServer: true}, "
+                              "{Name: Both, Input: p.M, Output: p.M, IsStreamingClient: true, "
+                              "IsStreamingServer: true}]} S [0x… 0x… 0x… 0x…] "
+                              "{x.proto .service[0]} {[]  }}"},
+                    TraceCase{{"SecondServiceIsAtPositionOne"},
+                              R"(syntax = "proto3"; package p; service A {} service b_c {})",
+                              1,
+                              "&{ServiceDescriptor{Syntax: proto3, FullName: p.b_c} BC [] "
+                              "{x.proto .service[1]} {[]  }}"},
+                    TraceCase{{"FileWithoutPackage"},
+                              R"(syntax = "proto2"; message Req { message Sub {} }
                      service Greeter { rpc Hi(Req) returns (Req.Sub); })",
-            0,
-            "&{ServiceDescriptor{Syntax: proto2, FullName: Greeter, Methods: "
-            "[{Name: Hi, Input: Req, Output: Req.Sub}]} Greeter [0x…] "
-            "{x.proto .service[0]} {[]  }}"},
-        TraceCase{
-            {"TypesOfAnotherPackage"},
-            R"(syntax = "proto3"; package a.b; import "dep/common.proto";
+                              0,
+                              "&{ServiceDescriptor{Syntax: proto2, FullName: Greeter, Methods: "
+                              "[{Name: Hi, Input: Req, Output: Req.Sub}]} Greeter [0x…] "
+                              "{x.proto .service[0]} {[]  }}"},
+                    TraceCase{{"TypesOfAnotherPackage"},
+                              R"(syntax = "proto3"; package a.b; import "dep/common.proto";
                      service S { rpc M(dep.v1.Shared) returns (dep.v1.Shared.Inner); })",
-            0,
-            "&{ServiceDescriptor{Syntax: proto3, FullName: a.b.S, Methods: "
-            "[{Name: M, Input: dep.v1.Shared, Output: dep.v1.Shared.Inner}]} S "
-            "[0x…] {x.proto .service[0]} {[]  }}"}),
+                              0,
+                              "&{ServiceDescriptor{Syntax: proto3, FullName: a.b.S, Methods: "
+                              "[{Name: M, Input: dep.v1.Shared, Output: dep.v1.Shared.Inner}]} S "
+                              "[0x…] {x.proto .service[0]} {[]  }}"}),
     testsupport::kCaseName);
 
 struct SyntaxCase : testsupport::NamedCase {
@@ -144,21 +139,18 @@ class ServiceTextSyntaxTest : public testing::TestWithParam<SyntaxCase> {};
 TEST_P(ServiceTextSyntaxTest, IsProto3OnlyForProto3) {
   testsupport::HandViews views;
   const InputFile& file = views.AddTextFormat(
-      "name: 'd/s.proto' package: 'd' " + GetParam().syntax_field +
-          " service { name: 'S' }",
-      true);
+      "name: 'd/s.proto' package: 'd' " + GetParam().syntax_field + " service { name: 'S' }", true);
   EXPECT_EQ(ServiceText(*file.Services[0]),
             "&{ServiceDescriptor{Syntax: " + GetParam().shown +
                 ", FullName: d.S} S [] {d/s.proto .service[0]} {[]  }}");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ServiceTextSyntaxTest,
-    testing::Values(SyntaxCase{{"Proto3"}, "syntax: 'proto3'", "proto3"},
-                    SyntaxCase{{"Proto2"}, "syntax: 'proto2'", "proto2"},
-                    SyntaxCase{{"Empty"}, "syntax: ''", "proto2"},
-                    SyntaxCase{{"Unset"}, "", "proto2"}),
-    testsupport::kCaseName);
+INSTANTIATE_TEST_SUITE_P(Cases, ServiceTextSyntaxTest,
+                         testing::Values(SyntaxCase{{"Proto3"}, "syntax: 'proto3'", "proto3"},
+                                         SyntaxCase{{"Proto2"}, "syntax: 'proto2'", "proto2"},
+                                         SyntaxCase{{"Empty"}, "syntax: ''", "proto2"},
+                                         SyntaxCase{{"Unset"}, "", "proto2"}),
+                         testsupport::kCaseName);
 
 struct CommentCase : testsupport::NamedCase {
   CommentSet comments;
@@ -172,36 +164,31 @@ TEST_P(ServiceTextCommentTest, BlocksStandAsSlashLines) {
   service.CamelName = "S";
   service.Location = {"c.proto", {6, 0}};
   service.Comments = GetParam().comments;
-  EXPECT_EQ(ServiceText(service),
-            "&{<nil> S [] {c.proto .service[0]} " + GetParam().shown + "}");
+  EXPECT_EQ(ServiceText(service), "&{<nil> S [] {c.proto .service[0]} " + GetParam().shown + "}");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ServiceTextCommentTest,
-    testing::Values(
-        CommentCase{{"None"}, {}, "{[]  }"},
-        CommentCase{{"LeadingOfTwoLinesWithFinalFeed"},
-                    {{}, " one\n two\n", ""},
-                    "{[] // one\n// two\n }"},
-        CommentCase{{"LeadingOfTwoLinesWithoutFinalFeed"},
-                    {{}, " one\n two", ""},
-                    "{[] // one\n// two\n }"},
-        CommentCase{{"Trailing"}, {{}, "", " after\n"}, "{[]  // after\n}"},
-        CommentCase{{"LoneLineFeed"}, {{}, "\n", ""}, "{[] //\n }"},
-        CommentCase{
-            {"InnerEmptyLine"}, {{}, "a\n\nb\n", ""}, "{[] //a\n//\n//b\n }"},
-        CommentCase{
-            {"DetachedBlocks"},
-            {{" first\n", " second\n third\n"}, " lead\n", " trail\n"},
-            "{[// first\n // second\n// third\n] // lead\n // trail\n}"},
-        CommentCase{{"EmptyDetachedBlock"}, {{"", "x"}, "", ""}, "{[ //x\n]  }"}),
+    testing::Values(CommentCase{{"None"}, {}, "{[]  }"},
+                    CommentCase{{"LeadingOfTwoLinesWithFinalFeed"},
+                                {{}, " one\n two\n", ""},
+                                "{[] // one\n// two\n }"},
+                    CommentCase{{"LeadingOfTwoLinesWithoutFinalFeed"},
+                                {{}, " one\n two", ""},
+                                "{[] // one\n// two\n }"},
+                    CommentCase{{"Trailing"}, {{}, "", " after\n"}, "{[]  // after\n}"},
+                    CommentCase{{"LoneLineFeed"}, {{}, "\n", ""}, "{[] //\n }"},
+                    CommentCase{{"InnerEmptyLine"}, {{}, "a\n\nb\n", ""}, "{[] //a\n//\n//b\n }"},
+                    CommentCase{{"DetachedBlocks"},
+                                {{" first\n", " second\n third\n"}, " lead\n", " trail\n"},
+                                "{[// first\n // second\n// third\n] // lead\n // trail\n}"},
+                    CommentCase{{"EmptyDetachedBlock"}, {{"", "x"}, "", ""}, "{[ //x\n]  }"}),
     testsupport::kCaseName);
 
 TEST(ServiceTextTest, PathsNameTheirFieldsAndUnknownNumbersStandAsThemselves) {
   InputService service;
   service.Location = {"f.proto", {6, 2, 2, 1}};
-  EXPECT_EQ(ServiceText(service),
-            "&{<nil>  [] {f.proto .service[2].method[1]} {[]  }}");
+  EXPECT_EQ(ServiceText(service), "&{<nil>  [] {f.proto .service[2].method[1]} {[]  }}");
   service.Location = {"f.proto", {99, 3}};
   EXPECT_EQ(ServiceText(service), "&{<nil>  [] {f.proto .99.3} {[]  }}");
 }
@@ -210,8 +197,7 @@ TEST(ServiceTextTest, AbsentMethodViewIsAddressZero) {
   InputService service;
   service.Methods = {nullptr};
   service.Location = {"f.proto", {6, 0}};
-  EXPECT_EQ(ServiceText(service),
-            "&{<nil>  [0x0] {f.proto .service[0]} {[]  }}");
+  EXPECT_EQ(ServiceText(service), "&{<nil>  [0x0] {f.proto .service[0]} {[]  }}");
 }
 
 }  // namespace

@@ -26,9 +26,8 @@ class ViewStorage {
   }
 
  private:
-  std::tuple<std::deque<InputFile>, std::deque<InputEnum>,
-             std::deque<InputMessage>, std::deque<InputField>,
-             std::deque<InputService>, std::deque<InputMethod>>
+  std::tuple<std::deque<InputFile>, std::deque<InputEnum>, std::deque<InputMessage>,
+             std::deque<InputField>, std::deque<InputService>, std::deque<InputMethod>>
       views_;
 };
 

@@ -42,8 +42,8 @@ void CloseFd(int& fd) {
   fd = -1;
 }
 
-pid_t Spawn(const std::string& path, const std::vector<std::string>& argv,
-            const ChildSetup& setup, const Pipe& in, const Pipe& out, const Pipe& err) {
+pid_t Spawn(const std::string& path, const std::vector<std::string>& argv, const ChildSetup& setup,
+            const Pipe& in, const Pipe& out, const Pipe& err) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   if (setup.close_stdin) {

@@ -16,10 +16,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/plugin/views/camel_case.h"
 #include "platform/plugin/input_file.h"
 #include "platform/plugin/input_request.h"
 #include "platform/plugin/input_service.h"
+#include "platform/plugin/views/camel_case.h"
 
 namespace testsupport {
 
@@ -29,11 +29,9 @@ namespace testsupport {
 class HandViews {
  public:
   // Parses text as the .proto file name and adds it.
-  plugin::InputFile& AddProtoText(const std::string& name,
-                                  std::string_view text, bool generate) {
+  plugin::InputFile& AddProtoText(const std::string& name, std::string_view text, bool generate) {
     google::protobuf::FileDescriptorProto proto;
-    google::protobuf::io::ArrayInputStream input(text.data(),
-                                                 static_cast<int>(text.size()));
+    google::protobuf::io::ArrayInputStream input(text.data(), static_cast<int>(text.size()));
     FailOnError errors;
     google::protobuf::io::Tokenizer tokenizer(&input, &errors);
     google::protobuf::compiler::Parser parser;
@@ -46,8 +44,7 @@ class HandViews {
   // Adds a file given as a FileDescriptorProto in text format.
   plugin::InputFile& AddTextFormat(std::string_view text, bool generate) {
     google::protobuf::FileDescriptorProto proto;
-    EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(std::string(text),
-                                                              &proto));
+    EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(std::string(text), &proto));
     return AddProto(std::move(proto), generate);
   }
 
@@ -61,10 +58,9 @@ class HandViews {
     void AddWarning(int, int, const std::string&) override {}
   };
 
-  plugin::InputFile& AddProto(google::protobuf::FileDescriptorProto proto,
-                              bool generate) {
-    const google::protobuf::FileDescriptorProto& kept =
-        *request_.Request.add_proto_file() = std::move(proto);
+  plugin::InputFile& AddProto(google::protobuf::FileDescriptorProto proto, bool generate) {
+    const google::protobuf::FileDescriptorProto& kept = *request_.Request.add_proto_file() =
+        std::move(proto);
     if (generate) request_.Request.add_file_to_generate(kept.name());
     const google::protobuf::FileDescriptor* desc = pool_.BuildFile(kept);
     EXPECT_NE(desc, nullptr) << kept.name();
@@ -81,9 +77,8 @@ class HandViews {
     return file;
   }
 
-  plugin::InputService& AddService(
-      const google::protobuf::FileDescriptorProto& proto,
-      const google::protobuf::ServiceDescriptor& desc) {
+  plugin::InputService& AddService(const google::protobuf::FileDescriptorProto& proto,
+                                   const google::protobuf::ServiceDescriptor& desc) {
     plugin::InputService& service = services_.emplace_back();
     service.Desc = &desc;
     service.CamelName = plugin::UpperCamelCase(desc.name());
@@ -94,18 +89,15 @@ class HandViews {
       service.Methods.push_back(&method);
     }
     service.Location.SourceFile = proto.name();
-    service.Location.Path = {
-        google::protobuf::FileDescriptorProto::kServiceFieldNumber,
-        desc.index()};
+    service.Location.Path = {google::protobuf::FileDescriptorProto::kServiceFieldNumber,
+                             desc.index()};
     for (const auto& location : proto.source_code_info().location()) {
-      if (std::vector<int32_t>(location.path().begin(),
-                               location.path().end()) !=
+      if (std::vector<int32_t>(location.path().begin(), location.path().end()) !=
           service.Location.Path) {
         continue;
       }
-      service.Comments.LeadingDetached.assign(
-          location.leading_detached_comments().begin(),
-          location.leading_detached_comments().end());
+      service.Comments.LeadingDetached.assign(location.leading_detached_comments().begin(),
+                                              location.leading_detached_comments().end());
       service.Comments.Leading = location.leading_comments();
       service.Comments.Trailing = location.trailing_comments();
       break;

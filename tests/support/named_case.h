@@ -13,9 +13,7 @@ namespace testsupport {
 struct NamedCase {
   std::string name;
 
-  friend std::ostream& operator<<(std::ostream& out, const NamedCase& c) {
-    return out << c.name;
-  }
+  friend std::ostream& operator<<(std::ostream& out, const NamedCase& c) { return out << c.name; }
 };
 
 // The name generator for INSTANTIATE_TEST_SUITE_P over NamedCase rows.

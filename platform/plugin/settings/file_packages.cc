@@ -23,20 +23,16 @@ constexpr std::string_view kDocumentationLine =
 
 platform::Error NoPackagePath(const std::string& file) {
   return platform::Error{
-      "cannot determine the package path for " + platform::Quote(file) + "\n" +
-      "\n" +
-      "Specify either:\n" +
-      "\t• a go_package option in the file's .proto source, or\n" +
+      "cannot determine the package path for " + platform::Quote(file) + "\n" + "\n" +
+      "Specify either:\n" + "\t• a go_package option in the file's .proto source, or\n" +
       "\t• an M item on the protoc command line: --quorvel_opt=M<file name>=<package path>\n" +
       "\n" + std::string(kDocumentationLine)};
 }
 
 platform::Error InvalidPackagePath(const std::string& path, const std::string& file) {
   return platform::Error{
-      "invalid package path " + platform::Quote(path) + " for " + platform::Quote(file) +
-      "\n" +
-      "\n" +
-      "A package path must contain at least one period (\".\") or forward slash (\"/\").\n" +
+      "invalid package path " + platform::Quote(path) + " for " + platform::Quote(file) + "\n" +
+      "\n" + "A package path must contain at least one period (\".\") or forward slash (\"/\").\n" +
       "\n" + std::string(kDocumentationLine)};
 }
 
@@ -48,9 +44,9 @@ struct NamedFile {
 };
 
 platform::Error ConflictingNames(const NamedFile& a, const NamedFile& b) {
-  return platform::Error{"conflicting package names for package path " +
-                         platform::Quote(*a.path) + ": " + *a.name + " (" + *a.file +
-                         ") and " + *b.name + " (" + *b.file + ")"};
+  return platform::Error{"conflicting package names for package path " + platform::Quote(*a.path) +
+                         ": " + *a.name + " (" + *a.file + ") and " + *b.name + " (" + *b.file +
+                         ")"};
 }
 
 const std::string* Find(const Mapping& mapping, const std::string& file) {
@@ -58,8 +54,8 @@ const std::string* Find(const Mapping& mapping, const std::string& file) {
   return it == mapping.end() ? nullptr : &it->second;
 }
 
-platform::Status SettleOne(const FileDescriptorProto& file,
-                                         const RunSettings& settings, FilePackage* package) {
+platform::Status SettleOne(const FileDescriptorProto& file, const RunSettings& settings,
+                           FilePackage* package) {
   const std::string& option = file.options().go_package();
   const size_t semicolon = option.find(';');
   const std::string option_path = option.substr(0, semicolon);
@@ -120,8 +116,8 @@ platform::Status CheckPackageNames(const std::vector<NamedFile>& files) {
 }  // namespace
 
 platform::Status SettleFilePackages(const CodeGeneratorRequest& request,
-                                                  const RunSettings& settings,
-                                                  std::vector<FilePackage>* packages) {
+                                    const RunSettings& settings,
+                                    std::vector<FilePackage>* packages) {
   packages->clear();
   for (const FileDescriptorProto& file : request.proto_file()) {
     FilePackage package;

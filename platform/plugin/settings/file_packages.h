@@ -18,9 +18,9 @@ namespace plugin {
 // made from the path. Fails on a file without a package path or with one that
 // holds neither "." nor "/", and on two package names for one package path
 // among the request's files and the files that "M" items map fully.
-platform::Status SettleFilePackages(
-    const google::protobuf::compiler::CodeGeneratorRequest& request,
-    const RunSettings& settings, std::vector<FilePackage>* packages);
+platform::Status SettleFilePackages(const google::protobuf::compiler::CodeGeneratorRequest& request,
+                                    const RunSettings& settings,
+                                    std::vector<FilePackage>* packages);
 
 }  // namespace plugin
 

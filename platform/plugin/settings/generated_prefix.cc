@@ -19,8 +19,8 @@ std::string_view WithoutProtoExtension(std::string_view name) {
 
 }  // namespace
 
-std::string GeneratedFilenamePrefix(std::string_view file_name,
-                                    std::string_view package_path, PathMode paths) {
+std::string GeneratedFilenamePrefix(std::string_view file_name, std::string_view package_path,
+                                    PathMode paths) {
   const std::string_view rest = WithoutProtoExtension(file_name);
   if (paths == PathMode::kSourceRelative) return std::string(rest);
   return platform::Join(package_path, platform::Base(rest));

@@ -11,8 +11,8 @@ namespace plugin {
 // The prefix of the names of files generated for `file_name`: the name less
 // an exact ".proto" or ".protodevel" extension; in import mode only its last
 // element, joined under `package_path`.
-std::string GeneratedFilenamePrefix(std::string_view file_name,
-                                    std::string_view package_path, PathMode paths);
+std::string GeneratedFilenamePrefix(std::string_view file_name, std::string_view package_path,
+                                    PathMode paths);
 
 }  // namespace plugin
 

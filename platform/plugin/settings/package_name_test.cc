@@ -27,24 +27,30 @@ TEST(PackageNameFromPathTest, SanitizesLastElement) {
       {"example.com/fallthrough", "_fallthrough"},
       {"example.com/Func", "Func"},
       {"example.com/funcs", "funcs"},
-      {"x/caf\xc3\xa9", "caf\xc3\xa9"},                  // letter é kept
-      {"x/\xc3\xa9t\xc3\xa9", "\xc3\xa9t\xc3\xa9"},      // begins with a letter
-      {"x/a\xd9\xa3", "a\xd9\xa3"},                      // Arabic-Indic digit three kept
-      {"x/\xd9\xa3" "a", "_\xd9\xa3" "a"},               // ... but is no letter
-      {"x/a\xc2\xb2", "a_"},                             // superscript two: no decimal digit
-      {"x/a\xe2\x82\xac", "a_"},                         // euro sign: one character, one "_"
-      {"x/a\xff\xfe", "a__"},                            // each invalid byte counts once
-      {"x/a\xe2\x82", "a__"},                            // cut-short sequence, byte by byte
-      {"x/\xff" "a", "__a"},
+      {"x/caf\xc3\xa9", "caf\xc3\xa9"},              // letter é kept
+      {"x/\xc3\xa9t\xc3\xa9", "\xc3\xa9t\xc3\xa9"},  // begins with a letter
+      {"x/a\xd9\xa3", "a\xd9\xa3"},                  // Arabic-Indic digit three kept
+      {"x/\xd9\xa3"
+       "a",
+       "_\xd9\xa3"
+       "a"},                      // ... but is no letter
+      {"x/a\xc2\xb2", "a_"},      // superscript two: no decimal digit
+      {"x/a\xe2\x82\xac", "a_"},  // euro sign: one character, one "_"
+      {"x/a\xff\xfe", "a__"},     // each invalid byte counts once
+      {"x/a\xe2\x82", "a__"},     // cut-short sequence, byte by byte
+      {"x/\xff"
+       "a",
+       "__a"},
   };
   for (const auto& [path, name] : cases) EXPECT_EQ(PackageNameFromPath(path), name) << path;
 }
 
 TEST(PackageNameFromPathTest, EveryReservedWordGetsUnderscore) {
   for (const char* word :
-       {"break", "case", "chan", "const", "continue", "default", "defer", "else",
-        "fallthrough", "for", "func", "go", "goto", "if", "import", "interface", "map",
-        "package", "range", "return", "select", "struct", "switch", "type", "var"}) {
+       {"break",  "case",        "chan", "const",   "continue", "default", "defer",
+        "else",   "fallthrough", "for",  "func",    "go",       "goto",    "if",
+        "import", "interface",   "map",  "package", "range",    "return",  "select",
+        "struct", "switch",      "type", "var"}) {
     EXPECT_EQ(PackageNameFromPath(std::string("example.com/") + word), std::string("_") + word);
   }
 }

@@ -32,7 +32,7 @@ platform::Status SetPathMode(std::string_view value, PathMode* paths) {
 }
 
 platform::Status SetAnnotateCode(std::string_view key, std::string_view value,
-                                               bool* annotate_code) {
+                                 bool* annotate_code) {
   if (value.empty() || value == "true") {
     *annotate_code = true;
   } else if (value != "false") {
@@ -65,8 +65,7 @@ platform::Status ApplyItem(Item item, RunSettings* settings) {
 
 }  // namespace
 
-platform::Status ParseParameter(std::string_view parameter,
-                                              RunSettings* settings) {
+platform::Status ParseParameter(std::string_view parameter, RunSettings* settings) {
   *settings = RunSettings{};
   std::string_view rest = parameter;
   for (;;) {

@@ -14,8 +14,7 @@ namespace plugin {
 // value; `paths`, `module`, `annotate_code` and keys beginning with "M" count,
 // every other key is ignored. Fails on a bad value, or on a non-empty module
 // together with source-relative paths.
-platform::Status ParseParameter(std::string_view parameter,
-                                              RunSettings* settings);
+platform::Status ParseParameter(std::string_view parameter, RunSettings* settings);
 
 }  // namespace plugin
 

@@ -44,40 +44,43 @@ TEST_P(ParameterAcceptedTest, SetsExactlyTheNamedSettings) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ParameterAcceptedTest,
     testing::Values(
-        AcceptedCase{{"Empty"}, "", ""},
-        AcceptedCase{{"PathsImport"}, "paths=import", ""},
+        AcceptedCase{{"Empty"}, "", ""}, AcceptedCase{{"PathsImport"}, "paths=import", ""},
         AcceptedCase{{"PathsSourceRelative"}, "paths=source_relative", "source_relative "},
         AcceptedCase{{"LaterPathsWins"}, "paths=source_relative,paths=import", ""},
         AcceptedCase{{"Module"}, "module=example.com/m", "module=example.com/m "},
         AcceptedCase{{"LaterModuleWins"}, "module=a,module=b", "module=b "},
         AcceptedCase{{"ModuleValueKeepsEquals"}, "module=a=b", "module=a=b "},
-        AcceptedCase{{"EmptyModuleWithSourceRelative"}, "module=,paths=source_relative",
-                     "source_relative "},
-        AcceptedCase{{"SourceRelativeThenBareModule"}, "paths=source_relative,module",
-                     "source_relative "},
+        AcceptedCase{
+            {"EmptyModuleWithSourceRelative"}, "module=,paths=source_relative", "source_relative "},
+        AcceptedCase{
+            {"SourceRelativeThenBareModule"}, "paths=source_relative,module", "source_relative "},
         AcceptedCase{{"ModuleClearedBeforeSourceRelative"},
-                     "module=m,module=,paths=source_relative", "source_relative "},
+                     "module=m,module=,paths=source_relative",
+                     "source_relative "},
         AcceptedCase{{"BareAnnotateCode"}, "annotate_code", "annotate_code "},
         AcceptedCase{{"AnnotateCodeEmpty"}, "annotate_code=", "annotate_code "},
         AcceptedCase{{"AnnotateCodeTrue"}, "annotate_code=true", "annotate_code "},
         AcceptedCase{{"AnnotateCodeFalse"}, "annotate_code=false", ""},
-        AcceptedCase{{"TrueThenFalseStaysOn"}, "annotate_code=true,annotate_code=false",
-                     "annotate_code "},
+        AcceptedCase{
+            {"TrueThenFalseStaysOn"}, "annotate_code=true,annotate_code=false", "annotate_code "},
         AcceptedCase{{"CaseDifferentKeysIgnored"},
-                     "Paths=source_relative,PATHS=x,Annotate_code=x,moDule=m", ""},
+                     "Paths=source_relative,PATHS=x,Annotate_code=x,moDule=m",
+                     ""},
         AcceptedCase{{"LeadingBlankIgnored"}, " paths=source_relative, module=m, Ma=b/c", ""},
         AcceptedCase{{"TrailingBlankIgnored"}, "paths =source_relative,annotate_code =x", ""},
         AcceptedCase{{"UnknownKeysIgnored"}, "plugins=grpc,foo=bar,baz", ""},
-        AcceptedCase{{"EmptyItemsAndKeysIgnored"}, ",,=x,=,paths=source_relative,",
-                     "source_relative "},
-        AcceptedCase{{"ModuleWithCapitalIsMapping"}, "Module=example.com/m",
-                     "path[odule]=example.com/m "},
-        AcceptedCase{{"MappingPathOnly"}, "Ma/b.proto=example.com/b",
-                     "path[a/b.proto]=example.com/b "},
-        AcceptedCase{{"MappingPathAndName"}, "Ma.proto=example.com/a;pkg",
+        AcceptedCase{
+            {"EmptyItemsAndKeysIgnored"}, ",,=x,=,paths=source_relative,", "source_relative "},
+        AcceptedCase{
+            {"ModuleWithCapitalIsMapping"}, "Module=example.com/m", "path[odule]=example.com/m "},
+        AcceptedCase{
+            {"MappingPathOnly"}, "Ma/b.proto=example.com/b", "path[a/b.proto]=example.com/b "},
+        AcceptedCase{{"MappingPathAndName"},
+                     "Ma.proto=example.com/a;pkg",
                      "path[a.proto]=example.com/a name[a.proto]=pkg "},
         AcceptedCase{{"MappingNameOnly"}, "Ma.proto=;pkg", "name[a.proto]=pkg "},
-        AcceptedCase{{"MappingNameKeepsFurtherSemicolons"}, "Ma.proto=p/q;x;y=z",
+        AcceptedCase{{"MappingNameKeepsFurtherSemicolons"},
+                     "Ma.proto=p/q;x;y=z",
                      "path[a.proto]=p/q name[a.proto]=x;y=z "},
         AcceptedCase{{"MappingEmptyPartsRecordNothing"}, "Ma.proto=;,Mb.proto,Mc.proto=", ""},
         AcceptedCase{{"LaterMappingReplacesEachPart"},
@@ -101,25 +104,32 @@ TEST_P(ParameterRefusedTest, FailsWithText) {
 }
 
 constexpr char kBadPaths[] = R"(: want "import" or "source_relative")";
-constexpr char kBadAnnotate[] = R"(bad value for parameter "annotate_code": want "true" or "false")";
+constexpr char kBadAnnotate[] =
+    R"(bad value for parameter "annotate_code": want "true" or "false")";
 constexpr char kModuleWithSourceRelative[] = "cannot use module= with paths=source_relative";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ParameterRefusedTest,
     testing::Values(
-        RefusedCase{{"PathsWithoutValue"}, "paths", std::string("unknown path type \"\"") + kBadPaths},
+        RefusedCase{
+            {"PathsWithoutValue"}, "paths", std::string("unknown path type \"\"") + kBadPaths},
         RefusedCase{{"PathsEmpty"}, "paths=", std::string("unknown path type \"\"") + kBadPaths},
-        RefusedCase{{"PathsOtherCase"}, "paths=Import",
+        RefusedCase{{"PathsOtherCase"},
+                    "paths=Import",
                     std::string("unknown path type \"Import\"") + kBadPaths},
-        RefusedCase{{"PathsQuoted"}, "paths=a\"b\n",
+        RefusedCase{{"PathsQuoted"},
+                    "paths=a\"b\n",
                     std::string(R"(unknown path type "a\"b\n")") + kBadPaths},
-        RefusedCase{{"BadPathsAfterGoodOne"}, "paths=import,paths=x",
+        RefusedCase{{"BadPathsAfterGoodOne"},
+                    "paths=import,paths=x",
                     std::string("unknown path type \"x\"") + kBadPaths},
         RefusedCase{{"AnnotateCodeCapitals"}, "annotate_code=TRUE", kBadAnnotate},
         RefusedCase{{"AnnotateCodeOther"}, "annotate_code=1", kBadAnnotate},
-        RefusedCase{{"SourceRelativeThenModule"}, "paths=source_relative,module=m",
+        RefusedCase{{"SourceRelativeThenModule"},
+                    "paths=source_relative,module=m",
                     kModuleWithSourceRelative},
-        RefusedCase{{"ModuleThenSourceRelative"}, "module=m,paths=source_relative",
+        RefusedCase{{"ModuleThenSourceRelative"},
+                    "module=m,paths=source_relative",
                     kModuleWithSourceRelative},
         RefusedCase{{"FirstFailureWins"}, "annotate_code=x,paths=y", kBadAnnotate}),
     testsupport::kCaseName);

@@ -17,19 +17,15 @@ using google::protobuf::SourceCodeInfo;
 // own words: the element's full name, a colon, a blank and the message.
 class FirstError : public DescriptorPool::ErrorCollector {
  public:
-  void AddError(const std::string& /*filename*/,
-                const std::string& element_name,
-                const google::protobuf::Message* /*descriptor*/,
-                ErrorLocation /*location*/,
+  void AddError(const std::string& /*filename*/, const std::string& element_name,
+                const google::protobuf::Message* /*descriptor*/, ErrorLocation /*location*/,
                 const std::string& message) override {
     if (!text_.empty()) return;
     text_ = element_name.empty() ? message : element_name + ": " + message;
   }
 
   // The first error, or a plain text where the pool failed without one.
-  std::string Text() const {
-    return text_.empty() ? "descriptor does not build" : text_;
-  }
+  std::string Text() const { return text_.empty() ? "descriptor does not build" : text_; }
 
  private:
   std::string text_;
@@ -41,9 +37,8 @@ class SourceInfoAside {
  public:
   explicit SourceInfoAside(FileDescriptorProto& proto)
       : proto_(proto),
-        info_(proto.has_source_code_info()
-                  ? proto.unsafe_arena_release_source_code_info()
-                  : nullptr) {}
+        info_(proto.has_source_code_info() ? proto.unsafe_arena_release_source_code_info()
+                                           : nullptr) {}
   SourceInfoAside(const SourceInfoAside&) = delete;
   SourceInfoAside& operator=(const SourceInfoAside&) = delete;
   ~SourceInfoAside() {
@@ -57,22 +52,19 @@ class SourceInfoAside {
   SourceCodeInfo* info_;
 };
 
-platform::Error Invalid(const FileDescriptorProto& proto,
-                        std::string_view inner) {
+platform::Error Invalid(const FileDescriptorProto& proto, std::string_view inner) {
   return {"invalid FileDescriptorProto " + platform::Quote(proto.name()) +
           ": proto: " + std::string(inner)};
 }
 
-platform::Error Unregistered(const FileDescriptorProto& proto,
-                             const platform::Error& clash) {
-  return {"cannot register descriptor " + platform::Quote(proto.name()) + ": " +
-          clash.text};
+platform::Error Unregistered(const FileDescriptorProto& proto, const platform::Error& clash) {
+  return {"cannot register descriptor " + platform::Quote(proto.name()) + ": " + clash.text};
 }
 
 }  // namespace
 
-platform::Status FileDescriptorBuilder::Build(
-    FileDescriptorProto& proto, const FileDescriptor** file) {
+platform::Status FileDescriptorBuilder::Build(FileDescriptorProto& proto,
+                                              const FileDescriptor** file) {
   if (proto.name().empty()) {
     return Invalid(proto, "file path must be populated");
   }
@@ -89,16 +81,14 @@ platform::Status FileDescriptorBuilder::Build(
   return std::nullopt;
 }
 
-platform::Status FileDescriptorBuilder::CheckImports(
-    const FileDescriptorProto& proto) const {
+platform::Status FileDescriptorBuilder::CheckImports(const FileDescriptorProto& proto) const {
   std::unordered_set<std::string_view> imports;
   for (const std::string& import : proto.dependency()) {
     if (!imports.insert(import).second) {
       return Invalid(proto, "already imported " + platform::Quote(import));
     }
     if (pool_.FindFileByName(import) == nullptr) {
-      return Invalid(proto, "could not resolve import " +
-                                platform::Quote(import) + ": not found");
+      return Invalid(proto, "could not resolve import " + platform::Quote(import) + ": not found");
     }
   }
   return std::nullopt;
@@ -108,12 +98,11 @@ platform::Status FileDescriptorBuilder::CheckImports(
 // again over an overlay of the pool, where its own names hide the earlier
 // ones, the file shows whether it fails for a reason of its own, which then
 // wins, or for the clash alone.
-platform::Error FileDescriptorBuilder::Diagnose(
-    const FileDescriptorProto& proto, const std::string& pool_error) const {
+platform::Error FileDescriptorBuilder::Diagnose(const FileDescriptorProto& proto,
+                                                const std::string& pool_error) const {
   DescriptorPool overlay(&pool_);
   FirstError errors;
-  const FileDescriptor* alone =
-      overlay.BuildFileCollectingErrors(proto, &errors);
+  const FileDescriptor* alone = overlay.BuildFileCollectingErrors(proto, &errors);
   if (alone == nullptr) return Invalid(proto, errors.Text());
   if (auto clash = registry_.Check(*alone)) return Unregistered(proto, *clash);
   return Invalid(proto, pool_error);

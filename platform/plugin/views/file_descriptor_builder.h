@@ -17,8 +17,7 @@ namespace plugin {
 class FileDescriptorBuilder {
  public:
   // Builds into pool, which must outlive the builder and its descriptors.
-  explicit FileDescriptorBuilder(google::protobuf::DescriptorPool& pool)
-      : pool_(pool) {}
+  explicit FileDescriptorBuilder(google::protobuf::DescriptorPool& pool) : pool_(pool) {}
   FileDescriptorBuilder(const FileDescriptorBuilder&) = delete;
   FileDescriptorBuilder& operator=(const FileDescriptorBuilder&) = delete;
 
@@ -33,13 +32,11 @@ class FileDescriptorBuilder {
   //
   // The pool keeps no copy of proto's source info: it is taken off proto
   // while the pool builds and put back after.
-  platform::Status Build(
-      google::protobuf::FileDescriptorProto& proto,
-      const google::protobuf::FileDescriptor** file);
+  platform::Status Build(google::protobuf::FileDescriptorProto& proto,
+                         const google::protobuf::FileDescriptor** file);
 
  private:
-  platform::Status CheckImports(
-      const google::protobuf::FileDescriptorProto& proto) const;
+  platform::Status CheckImports(const google::protobuf::FileDescriptorProto& proto) const;
   platform::Error Diagnose(const google::protobuf::FileDescriptorProto& proto,
                            const std::string& pool_error) const;
 

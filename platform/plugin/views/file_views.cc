@@ -59,12 +59,10 @@ InputMessage* MakeMessage(ViewStorage& views, const Descriptor& desc) {
 
 // The first source location of each service of the file, by the service's
 // position; null where there is none.
-std::vector<const SourceCodeInfo::Location*> ServiceLocations(
-    const FileDescriptorProto& proto) {
+std::vector<const SourceCodeInfo::Location*> ServiceLocations(const FileDescriptorProto& proto) {
   std::vector<const SourceCodeInfo::Location*> first(proto.service_size());
   size_t missing = first.size();
-  for (const SourceCodeInfo::Location& location :
-       proto.source_code_info().location()) {
+  for (const SourceCodeInfo::Location& location : proto.source_code_info().location()) {
     if (missing == 0) break;
     if (location.path_size() != 2 || location.path(0) != kServicePathField) {
       continue;
@@ -81,15 +79,14 @@ std::vector<const SourceCodeInfo::Location*> ServiceLocations(
 
 CommentSet CommentsOf(const SourceCodeInfo::Location* location) {
   if (location == nullptr) return {};
-  return {{location->leading_detached_comments().begin(),
-           location->leading_detached_comments().end()},
-          location->leading_comments(),
-          location->trailing_comments()};
+  return {
+      {location->leading_detached_comments().begin(), location->leading_detached_comments().end()},
+      location->leading_comments(),
+      location->trailing_comments()};
 }
 
 InputService* MakeService(ViewStorage& views, const ServiceDescriptor& desc,
-                          const std::string& file_name,
-                          const SourceCodeInfo::Location* location) {
+                          const std::string& file_name, const SourceCodeInfo::Location* location) {
   InputService& view = views.New<InputService>();
   view.Desc = &desc;
   view.CamelName = UpperCamelCase(desc.name());
@@ -106,8 +103,7 @@ InputService* MakeService(ViewStorage& views, const ServiceDescriptor& desc,
 }
 
 InputFile& MakeFile(ViewStorage& views, const FileDescriptor& desc,
-                    const FileDescriptorProto& proto,
-                    const FilePackage& package) {
+                    const FileDescriptorProto& proto, const FilePackage& package) {
   InputFile& view = views.New<InputFile>();
   view.Desc = &desc;
   view.Proto = &proto;
@@ -129,8 +125,7 @@ InputFile& MakeFile(ViewStorage& views, const FileDescriptor& desc,
   const auto locations = ServiceLocations(proto);
   view.Services.reserve(desc.service_count());
   for (int i = 0; i < desc.service_count(); ++i) {
-    view.Services.push_back(
-        MakeService(views, *desc.service(i), proto.name(), locations[i]));
+    view.Services.push_back(MakeService(views, *desc.service(i), proto.name(), locations[i]));
   }
   return view;
 }
@@ -148,8 +143,7 @@ platform::Status MarkFilesToGenerate(InputRequest& request) {
 
 }  // namespace
 
-platform::Status BuildFileViews(
-    InputRequest& request, const std::vector<FilePackage>& packages) {
+platform::Status BuildFileViews(InputRequest& request, const std::vector<FilePackage>& packages) {
   auto& protos = *request.Request.mutable_proto_file();
   assert(packages.size() == static_cast<size_t>(protos.size()));
   FileDescriptorBuilder builder(request.Pool);
@@ -159,8 +153,7 @@ platform::Status BuildFileViews(
   for (int i = 0; i < protos.size(); ++i) {
     FileDescriptorProto& proto = protos[i];
     if (request.FilesByName.contains(proto.name())) {
-      return platform::Error{"duplicate file name: " +
-                             platform::Quote(proto.name())};
+      return platform::Error{"duplicate file name: " + platform::Quote(proto.name())};
     }
     const FileDescriptor* desc = nullptr;
     if (auto error = builder.Build(proto, &desc)) return error;

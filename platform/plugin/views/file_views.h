@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/error.h"
-#include "platform/plugin/settings/file_package.h"
 #include "platform/plugin/input_request.h"
+#include "platform/plugin/settings/file_package.h"
 
 namespace plugin {
 
@@ -19,8 +19,7 @@ namespace plugin {
 // name: %q"), that does not build or register (see FileDescriptorBuilder), or
 // that refers to a type without a view (see ViewIndex::Link), and at the first
 // file to generate without a view ("no descriptor for generated file: %v").
-platform::Status BuildFileViews(
-    InputRequest& request, const std::vector<FilePackage>& packages);
+platform::Status BuildFileViews(InputRequest& request, const std::vector<FilePackage>& packages);
 
 }  // namespace plugin
 

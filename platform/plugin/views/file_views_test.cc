@@ -15,15 +15,12 @@ namespace {
 
 // Fills request from the text form of a CodeGeneratorRequest and builds its
 // views, each file's package settled as "example.com/" and its name.
-platform::Status Build(InputRequest& request,
-                                     const std::string& text) {
-  EXPECT_TRUE(
-      google::protobuf::TextFormat::ParseFromString(text, &request.Request))
-      << text;
+platform::Status Build(InputRequest& request, const std::string& text) {
+  EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(text, &request.Request)) << text;
   std::vector<FilePackage> packages;
   for (const auto& file : request.Request.proto_file()) {
-    packages.push_back({"example.com/" + file.name(), "pkg_" + file.name(),
-                        "prefix/" + file.name()});
+    packages.push_back(
+        {"example.com/" + file.name(), "pkg_" + file.name(), "prefix/" + file.name()});
   }
   return BuildFileViews(request, packages);
 }
@@ -45,10 +42,9 @@ TEST_P(BuildFileViewsFailureTest, StopsWithTheText) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, BuildFileViewsFailureTest,
     testing::Values(
-        FailureCase{
-            {"DuplicateFileName"},
-            R"(proto_file { name: "a\t.proto" } proto_file { name: "a\t.proto" })",
-            R"(duplicate file name: "a\t.proto")"},
+        FailureCase{{"DuplicateFileName"},
+                    R"(proto_file { name: "a\t.proto" } proto_file { name: "a\t.proto" })",
+                    R"(duplicate file name: "a\t.proto")"},
         FailureCase{
             {"ImportNotBuiltBefore"},
             R"(proto_file { name: "b.proto" dependency: "a.proto" }
@@ -58,17 +54,16 @@ INSTANTIATE_TEST_SUITE_P(
             {"ImportsItself"},
             R"(proto_file { name: "a.proto" dependency: "a.proto" })",
             R"(invalid FileDescriptorProto "a.proto": proto: could not resolve import "a.proto": not found)"},
-        FailureCase{
-            {"ImportListedTwice"},
-            R"(proto_file { name: "a.proto" }
+        FailureCase{{"ImportListedTwice"},
+                    R"(proto_file { name: "a.proto" }
                proto_file { name: "b.proto" dependency: "a.proto" dependency: "a.proto" })",
-            R"(invalid FileDescriptorProto "b.proto": proto: already imported "a.proto")"},
-        FailureCase{
-            {"NoName"}, R"(proto_file { package: "p" })",
-            R"(invalid FileDescriptorProto "": proto: file path must be populated)"},
-        FailureCase{
-            {"EmptyName"}, R"(proto_file { name: "" })",
-            R"(invalid FileDescriptorProto "": proto: file path must be populated)"},
+                    R"(invalid FileDescriptorProto "b.proto": proto: already imported "a.proto")"},
+        FailureCase{{"NoName"},
+                    R"(proto_file { package: "p" })",
+                    R"(invalid FileDescriptorProto "": proto: file path must be populated)"},
+        FailureCase{{"EmptyName"},
+                    R"(proto_file { name: "" })",
+                    R"(invalid FileDescriptorProto "": proto: file path must be populated)"},
         FailureCase{
             {"UndefinedType"},
             R"(proto_file { name: "a.proto" package: "p" message_type { name: "M"
@@ -135,11 +130,10 @@ INSTANTIATE_TEST_SUITE_P(
                proto_file { name: "b.proto" package: "p" message_type { name: "M"
                  field { name: "f" number: 1 label: LABEL_OPTIONAL type_name: "Nope" } } })",
             R"(invalid FileDescriptorProto "b.proto": proto: p.M.f: "Nope" is not defined.)"},
-        FailureCase{
-            {"FileToGenerateNotInRequest"},
-            R"(file_to_generate: "a.proto" file_to_generate: "dir/c\".proto"
+        FailureCase{{"FileToGenerateNotInRequest"},
+                    R"(file_to_generate: "a.proto" file_to_generate: "dir/c\".proto"
                proto_file { name: "a.proto" })",
-            R"(no descriptor for generated file: dir/c".proto)"}),
+                    R"(no descriptor for generated file: dir/c".proto)"}),
     testsupport::kCaseName);
 
 std::vector<std::string> NamesOf(const std::vector<InputFile*>& files) {
@@ -246,8 +240,7 @@ TEST(BuildFileViewsTest, ViewsFollowDeclarationOrderAndLinkToTheirTypes) {
   EXPECT_EQ(outer.Fields[3]->Message, nullptr);
   ASSERT_EQ(inner.Fields.size(), 1u);
   EXPECT_EQ(inner.Fields[0]->Message, &outer);
-  for (const InputField* field : outer.Fields)
-    EXPECT_EQ(field->Extendee, nullptr);
+  for (const InputField* field : outer.Fields) EXPECT_EQ(field->Extendee, nullptr);
 
   ASSERT_EQ(outer.Extensions.size(), 1u);
   EXPECT_EQ(outer.Extensions[0]->Desc->full_name(), "p.Outer.nested_ext");
@@ -305,8 +298,7 @@ TEST(BuildFileViewsTest, ServiceTakesLocationAndFirstCommentsOfItsPath) {
   const InputService& first = *file.Services[0];
   EXPECT_EQ(first.Location.SourceFile, "dir/svc.proto");
   EXPECT_EQ(first.Location.Path, (std::vector<int32_t>{6, 0}));
-  EXPECT_EQ(first.Comments.LeadingDetached,
-            (std::vector<std::string>{" one\n", " two\n"}));
+  EXPECT_EQ(first.Comments.LeadingDetached, (std::vector<std::string>{" one\n", " two\n"}));
   EXPECT_EQ(first.Comments.Leading, " lead\n line\n");
   EXPECT_EQ(first.Comments.Trailing, " trail");
 

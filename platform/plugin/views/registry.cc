@@ -64,20 +64,18 @@ void VisitNames(const FileDescriptor& file, Visit visit) {
 
 // The clash of a name of file with an earlier registered one. Packages may
 // be shared; nothing else may.
-platform::Status Clash(const FileDescriptor& file,
-                                     std::string_view name, bool is_package,
-                                     bool earlier_is_package) {
+platform::Status Clash(const FileDescriptor& file, std::string_view name, bool is_package,
+                       bool earlier_is_package) {
   if (is_package && earlier_is_package) return std::nullopt;
-  const char* conflict = is_package ? " has a package name conflict over "
-                                    : " has a name conflict over ";
-  return platform::Error{"proto: file " + platform::Quote(file.name()) +
-                         conflict + std::string(name)};
+  const char* conflict =
+      is_package ? " has a package name conflict over " : " has a name conflict over ";
+  return platform::Error{"proto: file " + platform::Quote(file.name()) + conflict +
+                         std::string(name)};
 }
 
 }  // namespace
 
-platform::Status Registry::Check(
-    const FileDescriptor& file) const {
+platform::Status Registry::Check(const FileDescriptor& file) const {
   platform::Status clash;
   VisitNames(file, [&](std::string_view name, bool is_package) {
     const auto earlier = names_.find(name);
@@ -92,14 +90,12 @@ platform::Status Registry::Check(
 platform::Status Registry::Register(const FileDescriptor& file) {
   platform::Status clash;
   VisitNames(file, [&](std::string_view name, bool is_package) {
-    const auto [entry, added] =
-        names_.try_emplace(name, Entry{&file, is_package});
+    const auto [entry, added] = names_.try_emplace(name, Entry{&file, is_package});
     if (!added) clash = Clash(file, name, is_package, entry->second.package);
     return !clash;
   });
   if (clash) {
-    std::erase_if(names_,
-                  [&](const auto& name) { return name.second.file == &file; });
+    std::erase_if(names_, [&](const auto& name) { return name.second.file == &file; });
   }
   return clash;
 }

@@ -29,14 +29,12 @@ class Registry {
   Registry& operator=(const Registry&) = delete;
 
   // The first clash of file with the registered files, if any.
-  platform::Status Check(
-      const google::protobuf::FileDescriptor& file) const;
+  platform::Status Check(const google::protobuf::FileDescriptor& file) const;
 
   // Registers the names of file, or, when it clashes, registers none of them
   // and returns the first clash. The registry refers to file's names, which
   // must outlive it.
-  platform::Status Register(
-      const google::protobuf::FileDescriptor& file);
+  platform::Status Register(const google::protobuf::FileDescriptor& file);
 
  private:
   struct Entry {

@@ -8,10 +8,10 @@ namespace {
 using google::protobuf::Descriptor;
 using google::protobuf::EnumDescriptor;
 
-platform::Error NoView(const char* referrer, const std::string& referrer_name,
-                       const char* kind, const std::string& type_name) {
-  return {std::string(referrer) + " " + referrer_name + ": no descriptor for " +
-          kind + " " + type_name};
+platform::Error NoView(const char* referrer, const std::string& referrer_name, const char* kind,
+                       const std::string& type_name) {
+  return {std::string(referrer) + " " + referrer_name + ": no descriptor for " + kind + " " +
+          type_name};
 }
 
 }  // namespace
@@ -21,23 +21,19 @@ void ViewIndex::Add(const InputFile& file) { files_.emplace(file.Desc, &file); }
 const InputMessage* ViewIndex::Find(const Descriptor& message) const {
   if (const Descriptor* parent = message.containing_type()) {
     const InputMessage* parent_view = Find(*parent);
-    return parent_view == nullptr ? nullptr
-                                  : parent_view->Messages[message.index()];
+    return parent_view == nullptr ? nullptr : parent_view->Messages[message.index()];
   }
   const auto file = files_.find(message.file());
-  return file == files_.end() ? nullptr
-                              : file->second->Messages[message.index()];
+  return file == files_.end() ? nullptr : file->second->Messages[message.index()];
 }
 
 const InputEnum* ViewIndex::Find(const EnumDescriptor& enum_type) const {
   if (const Descriptor* parent = enum_type.containing_type()) {
     const InputMessage* parent_view = Find(*parent);
-    return parent_view == nullptr ? nullptr
-                                  : parent_view->Enums[enum_type.index()];
+    return parent_view == nullptr ? nullptr : parent_view->Enums[enum_type.index()];
   }
   const auto file = files_.find(enum_type.file());
-  return file == files_.end() ? nullptr
-                              : file->second->Enums[enum_type.index()];
+  return file == files_.end() ? nullptr : file->second->Enums[enum_type.index()];
 }
 
 platform::Status ViewIndex::Link(InputFile& file) const {
@@ -55,8 +51,7 @@ platform::Status ViewIndex::Link(InputFile& file) const {
   return std::nullopt;
 }
 
-platform::Status ViewIndex::LinkMessage(
-    InputMessage& message) const {
+platform::Status ViewIndex::LinkMessage(InputMessage& message) const {
   for (InputField* field : message.Fields) {
     if (auto error = LinkField(*field)) return error;
   }
@@ -92,18 +87,15 @@ platform::Status ViewIndex::LinkField(InputField& field) const {
   return std::nullopt;
 }
 
-platform::Status ViewIndex::LinkMethod(
-    InputMethod& method) const {
+platform::Status ViewIndex::LinkMethod(InputMethod& method) const {
   const google::protobuf::MethodDescriptor& desc = *method.Desc;
   method.Input = Find(*desc.input_type());
   if (method.Input == nullptr) {
-    return NoView("method", desc.full_name(), "type",
-                  desc.input_type()->full_name());
+    return NoView("method", desc.full_name(), "type", desc.input_type()->full_name());
   }
   method.Output = Find(*desc.output_type());
   if (method.Output == nullptr) {
-    return NoView("method", desc.full_name(), "type",
-                  desc.output_type()->full_name());
+    return NoView("method", desc.full_name(), "type", desc.output_type()->full_name());
   }
   return std::nullopt;
 }

@@ -21,8 +21,7 @@ class ViewIndex {
 
   // The view of a type, or null when its file has not been added.
   const InputMessage* Find(const google::protobuf::Descriptor& message) const;
-  const InputEnum* Find(
-      const google::protobuf::EnumDescriptor& enum_type) const;
+  const InputEnum* Find(const google::protobuf::EnumDescriptor& enum_type) const;
 
   // Links the enum or message type of every field and extension of file,
   // nested ones included, the extended message of every extension and the
@@ -37,8 +36,7 @@ class ViewIndex {
   platform::Status LinkField(InputField& field) const;
   platform::Status LinkMethod(InputMethod& method) const;
 
-  std::unordered_map<const google::protobuf::FileDescriptor*, const InputFile*>
-      files_;
+  std::unordered_map<const google::protobuf::FileDescriptor*, const InputFile*> files_;
 };
 
 }  // namespace plugin

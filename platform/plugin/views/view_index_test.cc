@@ -19,8 +19,7 @@ struct MissingViewCase : testsupport::NamedCase {
   std::string error;
 };
 
-class ViewIndexMissingViewTest
-    : public testing::TestWithParam<MissingViewCase> {};
+class ViewIndexMissingViewTest : public testing::TestWithParam<MissingViewCase> {};
 
 // The second file's references fail to link through an index that lacks the
 // view of the file it imports.
@@ -59,11 +58,10 @@ INSTANTIATE_TEST_SUITE_P(
             R"(message_type { name: "B" field { name: "m" number: 1 label: LABEL_OPTIONAL
                                                 type: TYPE_MESSAGE type_name: ".a.M.N" } })",
             "field b.B.m: no descriptor for type a.M.N"},
-        MissingViewCase{
-            {"Extendee"},
-            R"(extension { name: "x" number: 10 label: LABEL_OPTIONAL type: TYPE_INT32
+        MissingViewCase{{"Extendee"},
+                        R"(extension { name: "x" number: 10 label: LABEL_OPTIONAL type: TYPE_INT32
                            extendee: ".a.M" })",
-            "field b.x: no descriptor for type a.M"},
+                        "field b.x: no descriptor for type a.M"},
         MissingViewCase{{"MethodInput"},
                         R"(message_type { name: "B" }
                service { name: "S" method { name: "Do" input_type: ".a.M" output_type: ".b.B" } })",

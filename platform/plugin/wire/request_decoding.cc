@@ -52,8 +52,8 @@ platform::Error RequiredFieldNotSet(const Message& message, const FieldDescripto
   return platform::Error{"proto: required field " + name + " not set"};
 }
 
-platform::Status DecodeRequest(
-    const std::string& bytes, google::protobuf::compiler::CodeGeneratorRequest* request) {
+platform::Status DecodeRequest(const std::string& bytes,
+                               google::protobuf::compiler::CodeGeneratorRequest* request) {
   if (!request->ParsePartialFromString(bytes)) {
     return platform::Error{"proto: cannot parse invalid wire-format data"};
   }

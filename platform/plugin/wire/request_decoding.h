@@ -15,8 +15,8 @@ namespace plugin {
 // Decodes `bytes` as one request into *request; empty bytes are an empty
 // request and undeclared fields are kept as unknown. Fails on invalid wire
 // format and on a required field left unset anywhere in the request.
-platform::Status DecodeRequest(
-    const std::string& bytes, google::protobuf::compiler::CodeGeneratorRequest* request);
+platform::Status DecodeRequest(const std::string& bytes,
+                               google::protobuf::compiler::CodeGeneratorRequest* request);
 
 // The failure of a message that the library finds uninitialized. It names
 // `missing`, the first required field that a walk of the message found not

@@ -76,7 +76,9 @@ INSTANTIATE_TEST_SUITE_P(
                     MalformedCase{{"TagZero"}, std::string("\x00", 1)},
                     MalformedCase{{"WireTypeSeven"}, "\x0f"},
                     MalformedCase{{"EndGroupWithoutStart"}, "\x0c"},
-                    MalformedCase{{"LengthPastEnd"}, "\x12\x05" "ab"},
+                    MalformedCase{{"LengthPastEnd"},
+                                  "\x12\x05"
+                                  "ab"},
                     MalformedCase{{"HugeLength"}, "\x12\xff\xff\xff\xff\x0f"},
                     MalformedCase{{"TruncatedVarint"}, "\x08\x80"},
                     MalformedCase{{"FileIsNotMessage"}, "\x7a\x03\xff\xff\xff"},
@@ -107,12 +109,14 @@ constexpr char kNamePart[] = "google.protobuf.UninterpretedOption.NamePart.";
 INSTANTIATE_TEST_SUITE_P(
     Cases, DecodeMissingRequiredTest,
     testing::Values(
-        MissingCase{{"IsExtension"},
-                    R"(proto_file { options { uninterpreted_option { name { name_part: "x" } } } })",
-                    std::string(kNamePart) + "is_extension"},
-        MissingCase{{"NamePart"},
-                    R"(proto_file { options { uninterpreted_option { name { is_extension: true } } } })",
-                    std::string(kNamePart) + "name_part"},
+        MissingCase{
+            {"IsExtension"},
+            R"(proto_file { options { uninterpreted_option { name { name_part: "x" } } } })",
+            std::string(kNamePart) + "is_extension"},
+        MissingCase{
+            {"NamePart"},
+            R"(proto_file { options { uninterpreted_option { name { is_extension: true } } } })",
+            std::string(kNamePart) + "name_part"},
         MissingCase{{"BothMissingFirstDeclared"},
                     R"(proto_file { options { uninterpreted_option { name { } } } })",
                     std::string(kNamePart) + "name_part"},

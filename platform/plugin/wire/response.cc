@@ -39,8 +39,7 @@ CodeGeneratorResponse BuildResponse(const InputRequest& request, std::string_vie
   return response;
 }
 
-platform::Status EncodeResponse(const CodeGeneratorResponse& response,
-                                              std::string* bytes) {
+platform::Status EncodeResponse(const CodeGeneratorResponse& response, std::string* bytes) {
   const size_t size = response.ByteSizeLong();
   if (size > INT_MAX) {
     return platform::Error{"proto: message of " + std::to_string(size) +

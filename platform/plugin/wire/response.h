@@ -21,8 +21,8 @@ google::protobuf::compiler::CodeGeneratorResponse BuildResponse(const InputReque
                                                                 std::string_view module);
 
 // Encodes the response into *bytes; an empty response gives no bytes.
-platform::Status EncodeResponse(
-    const google::protobuf::compiler::CodeGeneratorResponse& response, std::string* bytes);
+platform::Status EncodeResponse(const google::protobuf::compiler::CodeGeneratorResponse& response,
+                                std::string* bytes);
 
 }  // namespace plugin
 

@@ -25,8 +25,7 @@ platform::Status Generate(plugin::InputRequest& request) {
   return GenerateTracingTo(request, WriteToStandardError);
 }
 
-platform::Status GenerateTracingTo(plugin::InputRequest& request,
-                                                 const TraceSink& sink) {
+platform::Status GenerateTracingTo(plugin::InputRequest& request, const TraceSink& sink) {
   for (const plugin::InputFile* file : request.Files) {
     if (!file->Generate) continue;
     const auto gen = generator::FromInputFile(*file);

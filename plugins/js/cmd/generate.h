@@ -22,8 +22,7 @@ using TraceSink = std::function<void(std::string_view trace)>;
 platform::Status Generate(plugin::InputRequest& request);
 
 // Generate with the traces handed to sink instead; an empty sink drops them.
-platform::Status GenerateTracingTo(plugin::InputRequest& request,
-                                                 const TraceSink& sink);
+platform::Status GenerateTracingTo(plugin::InputRequest& request, const TraceSink& sink);
 
 }  // namespace cmd
 

@@ -27,27 +27,22 @@ struct Recorder {
 class GenerateTest : public testing::Test {
  protected:
   void SetUp() override {
-    imported_ =
-        &views_.AddProtoText("imp/dep.proto",
-                             R"(syntax = "proto3"; package imp; message M {}
+    imported_ = &views_.AddProtoText("imp/dep.proto",
+                                     R"(syntax = "proto3"; package imp; message M {}
            service Imported { rpc Call(M) returns (M); })",
-                             false);
-    a_ = &views_.AddProtoText(
-        "a.proto",
-        R"(syntax = "proto3"; package a; import "imp/dep.proto";
+                                     false);
+    a_ = &views_.AddProtoText("a.proto",
+                              R"(syntax = "proto3"; package a; import "imp/dep.proto";
            service First { rpc One(imp.M) returns (imp.M); }
            service second_api { rpc Two(stream imp.M) returns (imp.M); })",
-        true);
-    views_.AddProtoText("none.proto", R"(syntax = "proto2"; message N {})",
-                        true);
-    b_ = &views_.AddProtoText("b.proto",
-                              R"(syntax = "proto2"; service Last {})", true);
+                              true);
+    views_.AddProtoText("none.proto", R"(syntax = "proto2"; message N {})", true);
+    b_ = &views_.AddProtoText("b.proto", R"(syntax = "proto2"; service Last {})", true);
   }
 
   // The traces of the marked files' services, in request order.
   std::vector<std::string> Expected() const {
-    return {plugin::ServiceText(*a_->Services[0]),
-            plugin::ServiceText(*a_->Services[1]),
+    return {plugin::ServiceText(*a_->Services[0]), plugin::ServiceText(*a_->Services[1]),
             plugin::ServiceText(*b_->Services[0])};
   }
 
@@ -70,15 +65,13 @@ TEST_F(GenerateTest, TracesMarkedFilesInRequestOrderOnePerCall) {
 
 TEST_F(GenerateTest, TracesFollowOneAnotherDirectly) {
   std::string all;
-  EXPECT_EQ(GenerateTracingTo(views_.Request(),
-                              [&](std::string_view trace) { all += trace; }),
+  EXPECT_EQ(GenerateTracingTo(views_.Request(), [&](std::string_view trace) { all += trace; }),
             std::nullopt);
   const std::vector<std::string> expected = Expected();
   EXPECT_EQ(all, expected[0] + expected[1] + expected[2]);
   EXPECT_EQ(all.find('\n'), std::string::npos);
   EXPECT_EQ(all.front(), '&');
-  EXPECT_NE(all.find("}}&{ServiceDescriptor{Syntax: proto2, FullName: Last}"),
-            std::string::npos);
+  EXPECT_NE(all.find("}}&{ServiceDescriptor{Syntax: proto2, FullName: Last}"), std::string::npos);
 }
 
 TEST_F(GenerateTest, ImportedFilesAreNeverTraced) {
@@ -100,10 +93,8 @@ TEST(GenerateEmptyTest, NothingToGenerateWritesNoTraceAndSucceeds) {
   EXPECT_EQ(GenerateTracingTo(views.Request(), recorder.Sink()), std::nullopt);
 
   testsupport::HandViews without_services;
-  without_services.AddProtoText("m.proto", R"(syntax = "proto3"; message M {})",
-                                true);
-  EXPECT_EQ(GenerateTracingTo(without_services.Request(), recorder.Sink()),
-            std::nullopt);
+  without_services.AddProtoText("m.proto", R"(syntax = "proto3"; message M {})", true);
+  EXPECT_EQ(GenerateTracingTo(without_services.Request(), recorder.Sink()), std::nullopt);
   EXPECT_TRUE(recorder.traces.empty());
 }
 

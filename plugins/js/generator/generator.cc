@@ -10,8 +10,8 @@ void fileGenerator::AppendPartialText(const partials::PartialGeneratorBehavior& 
 }
 
 std::unique_ptr<fileGenerator> FromInputFile(const plugin::InputFile& file) {
-  return std::make_unique<fileGenerator>(fileGenerator{
-      &file, printer::New(), file.GeneratedFilenamePrefix + ".quorvel.hex"});
+  return std::make_unique<fileGenerator>(
+      fileGenerator{&file, printer::New(), file.GeneratedFilenamePrefix + ".quorvel.hex"});
 }
 
 }  // namespace generator

@@ -49,9 +49,7 @@ plugin::InputFile FileWithPrefix(std::string prefix) {
   return file;
 }
 
-std::string Text(const fileGenerator& gen) {
-  return PrinterPeer::Text(*gen.Printer);
-}
+std::string Text(const fileGenerator& gen) { return PrinterPeer::Text(*gen.Printer); }
 
 struct NameCase : testsupport::NamedCase {
   std::string prefix;
@@ -67,12 +65,11 @@ TEST_P(FromInputFileNameTest, IsThePrefixUnchangedAndTheSuffix) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FromInputFileNameTest,
-    testing::Values(NameCase{{"EmptyPrefix"}, "", ".quorvel.hex"},
-                    NameCase{{"Plain"}, "greet", "greet.quorvel.hex"},
-                    NameCase{{"Directories"}, "example.com/demo/greet",
-                             "example.com/demo/greet.quorvel.hex"},
-                    NameCase{{"NotNormalised"}, "./a//b/ ",
-                             "./a//b/ .quorvel.hex"}),
+    testing::Values(
+        NameCase{{"EmptyPrefix"}, "", ".quorvel.hex"},
+        NameCase{{"Plain"}, "greet", "greet.quorvel.hex"},
+        NameCase{{"Directories"}, "example.com/demo/greet", "example.com/demo/greet.quorvel.hex"},
+        NameCase{{"NotNormalised"}, "./a//b/ ", "./a//b/ .quorvel.hex"}),
     testsupport::kCaseName);
 
 TEST(FromInputFileTest, FreshGeneratorHasADefaultPrinterOfItsOwn) {
@@ -92,8 +89,7 @@ TEST(FromInputFileTest, GeneratorsShareNothing) {
   const auto first = FromInputFile(a);
   const auto second = FromInputFile(b);
   EXPECT_EQ(first->filename, second->filename);
-  EXPECT_NE(PrinterPeer::Conf(*first->Printer),
-            PrinterPeer::Conf(*second->Printer));
+  EXPECT_NE(PrinterPeer::Conf(*first->Printer), PrinterPeer::Conf(*second->Printer));
   const FixedPartial text("only in the first\n");
   first->Printer->Indent();
   first->AppendPartial(text);

@@ -4,9 +4,7 @@ namespace partials {
 
 void clientPartial::Init(printer::PrinterConfig*) {}
 
-platform::ByteBuffer clientPartial::ToBuffer() const {
-  return platform::ByteBuffer();
-}
+platform::ByteBuffer clientPartial::ToBuffer() const { return platform::ByteBuffer(); }
 
 std::unique_ptr<clientPartial> NewClient() {
   return std::make_unique<clientPartial>(clientPartial::NewKey());

@@ -24,8 +24,7 @@ class PartialGeneratorBehavior {
  protected:
   PartialGeneratorBehavior() = default;
   PartialGeneratorBehavior(const PartialGeneratorBehavior&) = default;
-  PartialGeneratorBehavior& operator=(const PartialGeneratorBehavior&) =
-      default;
+  PartialGeneratorBehavior& operator=(const PartialGeneratorBehavior&) = default;
 };
 
 // The base of every partial: a printer of its own, set up by Init, and the

@@ -25,8 +25,7 @@ struct BasePartial : PartialGenerator {
 // A partial of no base whose text is fixed; when asked, it first runs a hook.
 class FixedPartial : public PartialGeneratorBehavior {
  public:
-  explicit FixedPartial(std::string text,
-                        std::function<void()> on_ask = nullptr)
+  explicit FixedPartial(std::string text, std::function<void()> on_ask = nullptr)
       : text_(std::move(text)), on_ask_(std::move(on_ask)) {}
   void Gen() override {}
   void Init(PrinterConfig*) override {}
@@ -52,9 +51,7 @@ std::string Text(const PartialGeneratorBehavior& partial) {
   return std::string(partial.ToBuffer().Bytes());
 }
 
-int64_t Level(const PartialGenerator& partial) {
-  return PrinterPeer::Indent(*partial.Printer);
-}
+int64_t Level(const PartialGenerator& partial) { return PrinterPeer::Indent(*partial.Printer); }
 
 std::string Blanks(size_t n) { return std::string(n, ' '); }
 
@@ -135,8 +132,7 @@ TEST(PIndentTest, NestedBlocksAddUpAndLevelIsRestored) {
     p.PIndent([&] { p.P("three"); });
   });
   p.P("one");
-  EXPECT_EQ(Text(p),
-            Blanks(8) + "two\n" + Blanks(12) + "three\n" + Blanks(4) + "one\n");
+  EXPECT_EQ(Text(p), Blanks(8) + "two\n" + Blanks(12) + "three\n" + Blanks(4) + "one\n");
   EXPECT_EQ(Level(p), 1);
 }
 
@@ -196,16 +192,15 @@ TEST(AppendSubPartialTest, IndentationAccumulatesAtEveryLevel) {
   a.P("head");
   a.PIndent([&] { a.AppendSubPartial(&s_place); });
   a.P("tail");
-  EXPECT_EQ(Text(a), "head\n" + Blanks(4) + "open\n" + Blanks(8) + "body\n" +
-                         Blanks(4) + "close\ntail\n");
+  EXPECT_EQ(Text(a),
+            "head\n" + Blanks(4) + "open\n" + Blanks(8) + "body\n" + Blanks(4) + "close\ntail\n");
 
   BasePartial b;
   b.Init(nullptr);
   const PartialGeneratorBehavior* a_place = &a;
   b.PIndent([&] { b.PIndent([&] { b.AppendSubPartial(&a_place); }); });
-  EXPECT_EQ(Text(b), Blanks(8) + "head\n" + Blanks(12) + "open\n" + Blanks(16) +
-                         "body\n" + Blanks(12) + "close\n" + Blanks(8) +
-                         "tail\n");
+  EXPECT_EQ(Text(b), Blanks(8) + "head\n" + Blanks(12) + "open\n" + Blanks(16) + "body\n" +
+                         Blanks(12) + "close\n" + Blanks(8) + "tail\n");
   EXPECT_EQ(Level(b), 0);
 }
 
@@ -238,8 +233,7 @@ TEST(AppendSubPartialTest, TextsFollowInListOrderAndEmptyOnesAddNothing) {
   silent.Init(nullptr);
   const auto client = NewClient();
   const FixedPartial last("three\n");
-  const PartialGeneratorBehavior* places[] = {&first, &silent, client.get(),
-                                              &last};
+  const PartialGeneratorBehavior* places[] = {&first, &silent, client.get(), &last};
   BasePartial p;
   p.Init(nullptr);
   p.Printer->Indent();

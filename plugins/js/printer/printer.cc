@@ -34,8 +34,7 @@ std::unique_ptr<FilePrinter> New(PrinterConfig* conf) {
     own_conf = std::make_unique<PrinterConfig>();
     conf = own_conf.get();
   }
-  return std::make_unique<FilePrinter>(FilePrinter::NewKey(), conf,
-                                       std::move(own_conf));
+  return std::make_unique<FilePrinter>(FilePrinter::NewKey(), conf, std::move(own_conf));
 }
 
 void FilePrinter::Outdent() {
@@ -58,8 +57,7 @@ void FilePrinter::Append(platform::ByteBuffer content) {
 
 std::string FilePrinter::genIdent() const {
   int64_t spaceCount = 0;
-  if (__builtin_mul_overflow(indent, conf->indentStep, &spaceCount) ||
-      spaceCount <= 0) {
+  if (__builtin_mul_overflow(indent, conf->indentStep, &spaceCount) || spaceCount <= 0) {
     return std::string();
   }
   return std::string(static_cast<size_t>(spaceCount), ' ');

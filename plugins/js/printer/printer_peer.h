@@ -12,9 +12,7 @@ namespace printer {
 class PrinterPeer {
  public:
   static int64_t IndentStep(const PrinterConfig& conf) { return conf.indentStep; }
-  static void SetIndentStep(PrinterConfig& conf, int64_t step) {
-    conf.indentStep = step;
-  }
+  static void SetIndentStep(PrinterConfig& conf, int64_t step) { conf.indentStep = step; }
   static int64_t Indent(const FilePrinter& p) { return p.indent; }
   static const PrinterConfig* Conf(const FilePrinter& p) { return p.conf; }
   static std::string GenIdent(const FilePrinter& p) { return p.genIdent(); }

@@ -69,16 +69,15 @@ TEST_P(IndentationTest, LineCarriesLevelTimesStepBlanks) {
   EXPECT_EQ(Text(*p), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, IndentationTest,
-    testing::Values(LineCase{{"LevelZero"}, 4, 0, "a\n"},
-                    LineCase{{"LevelTwo"}, 4, 2, "        a\n"},
-                    LineCase{{"StepZero"}, 0, 3, "a\n"},
-                    LineCase{{"NegativeStep"}, -4, 2, "a\n"},
-                    LineCase{{"NegativeStepLevelZero"}, -4, 0, "a\n"},
-                    LineCase{{"StepOne"}, 1, 5, "     a\n"},
-                    LineCase{{"ProductOverflows"}, INT64_MAX, 2, "a\n"}),
-    testsupport::kCaseName);
+INSTANTIATE_TEST_SUITE_P(Cases, IndentationTest,
+                         testing::Values(LineCase{{"LevelZero"}, 4, 0, "a\n"},
+                                         LineCase{{"LevelTwo"}, 4, 2, "        a\n"},
+                                         LineCase{{"StepZero"}, 0, 3, "a\n"},
+                                         LineCase{{"NegativeStep"}, -4, 2, "a\n"},
+                                         LineCase{{"NegativeStepLevelZero"}, -4, 0, "a\n"},
+                                         LineCase{{"StepOne"}, 1, 5, "     a\n"},
+                                         LineCase{{"ProductOverflows"}, INT64_MAX, 2, "a\n"}),
+                         testsupport::kCaseName);
 
 TEST(PTest, EmptyLineCarriesItsIndentation) {
   const auto p = New();
@@ -185,21 +184,21 @@ std::string Blanks(size_t n) { return std::string(n, ' '); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AppendTest,
-    testing::Values(
-        AppendCase{{"Empty"}, 2, "", ""},
-        AppendCase{{"LoneFeedAtLevelTwo"}, 2, "\n", Blanks(8) + "\n"},
-        AppendCase{{"IndentationAccumulates"}, 1, "    a\n", Blanks(8) + "a\n"},
-        AppendCase{{"FinalFeedAddsNoLine"}, 0, "a\nb\n", "a\nb\n"},
-        AppendCase{{"LastLineGainsAFeed"}, 0, "a\nb", "a\nb\n"},
-        AppendCase{{"EmptyLinesCarryIndentation"}, 1, "a\n\nb",
-                   "    a\n    \n    b\n"},
-        AppendCase{{"ReturnFeedBecomesFeed"}, 0, "a\r\nb\r\n", "a\nb\n"},
-        AppendCase{{"SecondOfTwoReturnsStays"}, 0, "a\r\r\n", "a\r\n"},
-        AppendCase{{"ReturnInsideStays"}, 0, "a\rb\n", "a\rb\n"},
-        AppendCase{{"LastLineLosesReturn"}, 0, "a\nb\r", "a\nb\n"},
-        AppendCase{{"LoneReturnIsAnEmptyLine"}, 1, "\r", Blanks(4) + "\n"},
-        AppendCase{{"AnyByteValuePasses"}, 0, std::string("\0\xff\xfe\n", 4),
-                   std::string("\0\xff\xfe\n", 4)}),
+    testing::Values(AppendCase{{"Empty"}, 2, "", ""},
+                    AppendCase{{"LoneFeedAtLevelTwo"}, 2, "\n", Blanks(8) + "\n"},
+                    AppendCase{{"IndentationAccumulates"}, 1, "    a\n", Blanks(8) + "a\n"},
+                    AppendCase{{"FinalFeedAddsNoLine"}, 0, "a\nb\n", "a\nb\n"},
+                    AppendCase{{"LastLineGainsAFeed"}, 0, "a\nb", "a\nb\n"},
+                    AppendCase{{"EmptyLinesCarryIndentation"}, 1, "a\n\nb", "    a\n    \n    b\n"},
+                    AppendCase{{"ReturnFeedBecomesFeed"}, 0, "a\r\nb\r\n", "a\nb\n"},
+                    AppendCase{{"SecondOfTwoReturnsStays"}, 0, "a\r\r\n", "a\r\n"},
+                    AppendCase{{"ReturnInsideStays"}, 0, "a\rb\n", "a\rb\n"},
+                    AppendCase{{"LastLineLosesReturn"}, 0, "a\nb\r", "a\nb\n"},
+                    AppendCase{{"LoneReturnIsAnEmptyLine"}, 1, "\r", Blanks(4) + "\n"},
+                    AppendCase{{"AnyByteValuePasses"},
+                               0,
+                               std::string("\0\xff\xfe\n", 4),
+                               std::string("\0\xff\xfe\n", 4)}),
     testsupport::kCaseName);
 
 struct LimitCase : testsupport::NamedCase {
@@ -222,14 +221,13 @@ std::string Xs(size_t n) { return std::string(n, 'x'); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AppendLimitTest,
-    testing::Values(
-        LimitCase{{"FeedAtTheLimit"}, Xs(65535) + "\n", Xs(65535) + "\n"},
-        LimitCase{{"FeedOverTheLimit"}, Xs(65536) + "\n", ""},
-        LimitCase{{"ReturnFeedAtTheLimit"}, Xs(65534) + "\r\n", Xs(65534) + "\n"},
-        LimitCase{{"ReturnFeedOverTheLimit"}, Xs(65535) + "\r\n", ""},
-        LimitCase{{"LastLineBelowTheLimit"}, Xs(65535), Xs(65535) + "\n"},
-        LimitCase{{"LastLineAtTheLimit"}, Xs(65536), ""},
-        LimitCase{{"SecondOfThree"}, "one\n" + Xs(65536) + "\nthree\n", "one\n"}),
+    testing::Values(LimitCase{{"FeedAtTheLimit"}, Xs(65535) + "\n", Xs(65535) + "\n"},
+                    LimitCase{{"FeedOverTheLimit"}, Xs(65536) + "\n", ""},
+                    LimitCase{{"ReturnFeedAtTheLimit"}, Xs(65534) + "\r\n", Xs(65534) + "\n"},
+                    LimitCase{{"ReturnFeedOverTheLimit"}, Xs(65535) + "\r\n", ""},
+                    LimitCase{{"LastLineBelowTheLimit"}, Xs(65535), Xs(65535) + "\n"},
+                    LimitCase{{"LastLineAtTheLimit"}, Xs(65536), ""},
+                    LimitCase{{"SecondOfThree"}, "one\n" + Xs(65536) + "\nthree\n", "one\n"}),
     testsupport::kCaseName);
 
 TEST(AppendTest, ManyShortLinesFarBeyondTheLimitInTotal) {
