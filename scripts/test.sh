@@ -2,8 +2,9 @@
 # Installs what is missing, builds with GCC and runs the whole test suite; then
 # builds with clang and runs it again under AddressSanitizer, LeakSanitizer
 # and UndefinedBehaviorSanitizer; then fuzzes the in-process run for a bounded
-# time. Every build treats warnings as errors. Any failure, warning, sanitizer
-# report, leak, crash or hang fails the script.
+# time. Every build treats warnings as errors, and every C++ file must be
+# formatted. Any failure, warning, unformatted file, sanitizer report, leak,
+# crash or hang fails the script.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
@@ -14,6 +15,11 @@ parallel="$(getconf _NPROCESSORS_ONLN)"
 
 # A test that runs this long is taken to hang.
 test_timeout=600
+
+bash "$root/scripts/setup.sh"
+# Every C++ file follows .clang-format.
+find "$root" -path "$root/build*" -prune -o -path "$root/.git" -prune -o \
+  \( -name '*.cc' -o -name '*.h' \) -print0 | xargs -0 clang-format-14 --dry-run -Werror
 
 bash "$root/scripts/build.sh" -DQUORVEL_WERROR=ON
 ctest --test-dir "$build" --output-on-failure -j "$parallel" --timeout "$test_timeout" </dev/null
