@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/hand_views.h"
+#include "tests/support/built_views.h"
 #include "tests/support/named_case.h"
 
 namespace plugin {
@@ -50,8 +50,10 @@ constexpr char kGreetProto[] = R"(
 )";
 
 TEST(ServiceTextTest, ExampleLineByteForByte) {
-  testsupport::HandViews views;
-  const InputFile& file = views.AddProtoText("demo/greet.proto", kGreetProto, true);
+  testsupport::BuiltViews views;
+  views.AddProtoText("demo/greet.proto", kGreetProto, true);
+  views.Build();
+  const InputFile& file = views.File("demo/greet.proto");
   const std::string trace = ServiceText(*file.Services[0]);
   EXPECT_EQ(Masked(trace),
             "&{ServiceDescriptor{Syntax: proto3, FullName: demo.greeter_api, "
@@ -76,9 +78,11 @@ struct TraceCase : testsupport::NamedCase {
 class ServiceTextCaseTest : public testing::TestWithParam<TraceCase> {};
 
 TEST_P(ServiceTextCaseTest, RendersTheView) {
-  testsupport::HandViews views;
+  testsupport::BuiltViews views;
   views.AddProtoText("dep/common.proto", kCommonProto, false);
-  const InputFile& file = views.AddProtoText("x.proto", GetParam().proto, true);
+  views.AddProtoText("x.proto", GetParam().proto, true);
+  views.Build();
+  const InputFile& file = views.File("x.proto");
   const InputService& service = *file.Services[GetParam().service];
   const std::string trace = ServiceText(service);
   EXPECT_EQ(Masked(trace), GetParam().expected);
@@ -137,9 +141,11 @@ struct SyntaxCase : testsupport::NamedCase {
 class ServiceTextSyntaxTest : public testing::TestWithParam<SyntaxCase> {};
 
 TEST_P(ServiceTextSyntaxTest, IsProto3OnlyForProto3) {
-  testsupport::HandViews views;
-  const InputFile& file = views.AddTextFormat(
+  testsupport::BuiltViews views;
+  views.AddTextFormat(
       "name: 'd/s.proto' package: 'd' " + GetParam().syntax_field + " service { name: 'S' }", true);
+  views.Build();
+  const InputFile& file = views.File("d/s.proto");
   EXPECT_EQ(ServiceText(*file.Services[0]),
             "&{ServiceDescriptor{Syntax: " + GetParam().shown +
                 ", FullName: d.S} S [] {d/s.proto .service[0]} {[]  }}");
@@ -153,37 +159,55 @@ INSTANTIATE_TEST_SUITE_P(Cases, ServiceTextSyntaxTest,
                          testsupport::kCaseName);
 
 struct CommentCase : testsupport::NamedCase {
-  CommentSet comments;
+  std::vector<std::string> detached;
+  std::string leading;
+  std::string trailing;
   std::string shown;
 };
 
 class ServiceTextCommentTest : public testing::TestWithParam<CommentCase> {};
 
 TEST_P(ServiceTextCommentTest, BlocksStandAsSlashLines) {
-  InputService service;
-  service.CamelName = "S";
-  service.Location = {"c.proto", {6, 0}};
-  service.Comments = GetParam().comments;
-  EXPECT_EQ(ServiceText(service), "&{<nil> S [] {c.proto .service[0]} " + GetParam().shown + "}");
+  const CommentCase& c = GetParam();
+  google::protobuf::FileDescriptorProto proto;
+  proto.set_name("c.proto");
+  proto.add_service()->set_name("S");
+  auto& location = *proto.mutable_source_code_info()->add_location();
+  location.add_path(google::protobuf::FileDescriptorProto::kServiceFieldNumber);
+  location.add_path(0);
+  for (const std::string& block : c.detached) location.add_leading_detached_comments(block);
+  location.set_leading_comments(c.leading);
+  location.set_trailing_comments(c.trailing);
+  testsupport::BuiltViews views;
+  views.AddProto(proto, true);
+  views.Build();
+  EXPECT_EQ(ServiceText(*views.File("c.proto").Services[0]),
+            "&{ServiceDescriptor{Syntax: proto2, FullName: S} S [] {c.proto .service[0]} " +
+                c.shown + "}");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ServiceTextCommentTest,
-    testing::Values(CommentCase{{"None"}, {}, "{[]  }"},
-                    CommentCase{{"LeadingOfTwoLinesWithFinalFeed"},
-                                {{}, " one\n two\n", ""},
-                                "{[] // one\n// two\n }"},
-                    CommentCase{{"LeadingOfTwoLinesWithoutFinalFeed"},
-                                {{}, " one\n two", ""},
-                                "{[] // one\n// two\n }"},
-                    CommentCase{{"Trailing"}, {{}, "", " after\n"}, "{[]  // after\n}"},
-                    CommentCase{{"LoneLineFeed"}, {{}, "\n", ""}, "{[] //\n }"},
-                    CommentCase{{"InnerEmptyLine"}, {{}, "a\n\nb\n", ""}, "{[] //a\n//\n//b\n }"},
-                    CommentCase{{"DetachedBlocks"},
-                                {{" first\n", " second\n third\n"}, " lead\n", " trail\n"},
-                                "{[// first\n // second\n// third\n] // lead\n // trail\n}"},
-                    CommentCase{{"EmptyDetachedBlock"}, {{"", "x"}, "", ""}, "{[ //x\n]  }"}),
+    testing::Values(
+        CommentCase{{"None"}, {}, "", "", "{[]  }"},
+        CommentCase{
+            {"LeadingOfTwoLinesWithFinalFeed"}, {}, " one\n two\n", "", "{[] // one\n// two\n }"},
+        CommentCase{
+            {"LeadingOfTwoLinesWithoutFinalFeed"}, {}, " one\n two", "", "{[] // one\n// two\n }"},
+        CommentCase{{"Trailing"}, {}, "", " after\n", "{[]  // after\n}"},
+        CommentCase{{"LoneLineFeed"}, {}, "\n", "", "{[] //\n }"},
+        CommentCase{{"InnerEmptyLine"}, {}, "a\n\nb\n", "", "{[] //a\n//\n//b\n }"},
+        CommentCase{{"DetachedBlocks"},
+                    {" first\n", " second\n third\n"},
+                    " lead\n",
+                    " trail\n",
+                    "{[// first\n // second\n// third\n] // lead\n // trail\n}"},
+        CommentCase{{"EmptyDetachedBlock"}, {"", "x"}, "", "", "{[ //x\n]  }"}),
     testsupport::kCaseName);
+
+// The builder makes no service view without a descriptor, with an element
+// path other than a service's or with an absent method view, so the views of
+// the two tests below are made by hand.
 
 TEST(ServiceTextTest, PathsNameTheirFieldsAndUnknownNumbersStandAsThemselves) {
   InputService service;

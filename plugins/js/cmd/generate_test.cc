@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/plugin/service_text.h"
-#include "tests/support/hand_views.h"
+#include "tests/support/built_views.h"
 
 namespace cmd {
 namespace {
@@ -27,17 +27,19 @@ struct Recorder {
 class GenerateTest : public testing::Test {
  protected:
   void SetUp() override {
-    imported_ = &views_.AddProtoText("imp/dep.proto",
-                                     R"(syntax = "proto3"; package imp; message M {}
+    views_.AddProtoText("imp/dep.proto", R"(syntax = "proto3"; package imp; message M {}
            service Imported { rpc Call(M) returns (M); })",
-                                     false);
-    a_ = &views_.AddProtoText("a.proto",
-                              R"(syntax = "proto3"; package a; import "imp/dep.proto";
+                        false);
+    views_.AddProtoText("a.proto", R"(syntax = "proto3"; package a; import "imp/dep.proto";
            service First { rpc One(imp.M) returns (imp.M); }
            service second_api { rpc Two(stream imp.M) returns (imp.M); })",
-                              true);
+                        true);
     views_.AddProtoText("none.proto", R"(syntax = "proto2"; message N {})", true);
-    b_ = &views_.AddProtoText("b.proto", R"(syntax = "proto2"; service Last {})", true);
+    views_.AddProtoText("b.proto", R"(syntax = "proto2"; service Last {})", true);
+    views_.Build();
+    imported_ = &views_.File("imp/dep.proto");
+    a_ = &views_.File("a.proto");
+    b_ = &views_.File("b.proto");
   }
 
   // The traces of the marked files' services, in request order.
@@ -46,7 +48,7 @@ class GenerateTest : public testing::Test {
             plugin::ServiceText(*b_->Services[0])};
   }
 
-  testsupport::HandViews views_;
+  testsupport::BuiltViews views_;
   const plugin::InputFile* imported_ = nullptr;
   const plugin::InputFile* a_ = nullptr;
   const plugin::InputFile* b_ = nullptr;
@@ -88,19 +90,22 @@ TEST(GenerateEmptyTest, NothingToGenerateWritesNoTraceAndSucceeds) {
   plugin::InputRequest empty;
   EXPECT_EQ(GenerateTracingTo(empty, recorder.Sink()), std::nullopt);
 
-  testsupport::HandViews views;
+  testsupport::BuiltViews views;
   views.AddProtoText("dep.proto", R"(syntax = "proto3"; service S {})", false);
+  views.Build();
   EXPECT_EQ(GenerateTracingTo(views.Request(), recorder.Sink()), std::nullopt);
 
-  testsupport::HandViews without_services;
+  testsupport::BuiltViews without_services;
   without_services.AddProtoText("m.proto", R"(syntax = "proto3"; message M {})", true);
+  without_services.Build();
   EXPECT_EQ(GenerateTracingTo(without_services.Request(), recorder.Sink()), std::nullopt);
   EXPECT_TRUE(recorder.traces.empty());
 }
 
 TEST(GenerateEmptyTest, EmptySinkDropsTheTraces) {
-  testsupport::HandViews views;
+  testsupport::BuiltViews views;
   views.AddProtoText("s.proto", R"(syntax = "proto3"; service S {})", true);
+  views.Build();
   EXPECT_EQ(GenerateTracingTo(views.Request(), nullptr), std::nullopt);
 }
 
