@@ -8,40 +8,13 @@
 #include "plugins/js/partials/client.h"
 #include "plugins/js/printer/printer_peer.h"
 #include "tests/support/named_case.h"
+#include "tests/support/test_partials.h"
 
 namespace generator {
 namespace {
 
-using partials::PartialGeneratorBehavior;
 using printer::PrinterPeer;
-
-// A partial of fixed text that counts how often it is asked for it.
-class FixedPartial : public PartialGeneratorBehavior {
- public:
-  explicit FixedPartial(std::string text) : text_(std::move(text)) {}
-  void Gen() override {}
-  void Init(printer::PrinterConfig*) override {}
-  platform::ByteBuffer ToBuffer() const override {
-    ++asked;
-    return platform::ByteBuffer(text_);
-  }
-
-  mutable int asked = 0;
-
- private:
-  std::string text_;
-};
-
-// A partial on the base that prints an indented block.
-class BlockPartial : public partials::PartialGenerator {
- public:
-  BlockPartial() {
-    Init(nullptr);
-    P("head");
-    PIndent([&] { P("body"); });
-  }
-  void Gen() override {}
-};
+using testsupport::FixedPartial;
 
 plugin::InputFile FileWithPrefix(std::string prefix) {
   plugin::InputFile file;
@@ -121,7 +94,10 @@ TEST(AppendPartialTest, NoPartialsOrTheClientAloneLeaveTheGeneratorAsItWas) {
 TEST(AppendPartialTest, TextsFollowInListOrderWithNothingBetween) {
   const plugin::InputFile file = FileWithPrefix("a");
   const auto gen = FromInputFile(file);
-  const BlockPartial block;
+  testsupport::BasePartial block;
+  block.Init(nullptr);
+  block.P("head");
+  block.PIndent([&] { block.P("body"); });
   const FixedPartial last_without_feed("one\ntwo");
   const auto client = partials::NewClient();
   const auto held = *client;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "plugins/js/printer/printer_peer.h"
+#include "tests/support/test_partials.h"
 
 namespace partials {
 namespace {
@@ -64,17 +65,13 @@ TEST(ClientPartialTest, KeptOperationsFindNoPrinterAndTouchNothing) {
   EXPECT_EQ(client->ToBuffer().Len(), 0u);
 }
 
-struct LinePartial : PartialGenerator {
-  void Gen() override {}
-};
-
 TEST(ClientPartialTest, AbsorbedAmongOthersAddsNothing) {
-  LinePartial a;
+  testsupport::BasePartial a;
   a.Init(nullptr);
   a.P("a");
   const auto client = NewClient();
   const PartialGeneratorBehavior* places[] = {&a, client.get(), &a};
-  LinePartial p;
+  testsupport::BasePartial p;
   p.Init(nullptr);
   p.P("before");
   p.Printer->Indent();

@@ -2,42 +2,21 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
-#include <utility>
 
 #include "plugins/js/partials/client.h"
 #include "plugins/js/printer/printer_peer.h"
+#include "tests/support/test_partials.h"
 
 namespace partials {
 namespace {
 
 using printer::PrinterConfig;
 using printer::PrinterPeer;
-
-// A concrete partial that keeps the base's Init and ToBuffer.
-struct BasePartial : PartialGenerator {
-  void Gen() override {}
-};
-
-// A partial of no base whose text is fixed; when asked, it first runs a hook.
-class FixedPartial : public PartialGeneratorBehavior {
- public:
-  explicit FixedPartial(std::string text, std::function<void()> on_ask = nullptr)
-      : text_(std::move(text)), on_ask_(std::move(on_ask)) {}
-  void Gen() override {}
-  void Init(PrinterConfig*) override {}
-  platform::ByteBuffer ToBuffer() const override {
-    if (on_ask_) on_ask_();
-    return platform::ByteBuffer(text_);
-  }
-
- private:
-  std::string text_;
-  std::function<void()> on_ask_;
-};
+using testsupport::BasePartial;
+using testsupport::FixedPartial;
 
 // A partial on the base that puts a ToBuffer of its own in place of the base's.
 struct OwnTextPartial : PartialGenerator {
