@@ -21,6 +21,11 @@ namespace plugin {
 // The framework's view of one request, handed to the generation callback by
 // reference. The framework makes it and owns it, with every view, until the
 // process ends. It neither copies nor moves: the views refer into it.
+//
+// The order of the members carries meaning, since they are made in that
+// order and destroyed in the reverse one: the arena comes before the request
+// that it holds, and the request and the pool before the views, which refer
+// into both. So the views go first and the arena last.
 class InputRequest {
  public:
   InputRequest();
