@@ -34,15 +34,14 @@ inline constexpr const char* kAppendDoubleName = "append_128MiB";
 inline constexpr const char* kMemcpyName = "memcpy_fresh_64MiB";
 inline constexpr const char* kRunSmallName = "quorvel_run_small";
 inline constexpr const char* kRunLargeName = "quorvel_run_large";
-inline constexpr const char* kPluginMainName = "plugin_main_large";
 inline constexpr const char* kDecodeName = "bare_decode_large";
 
 // Registers Append of kAppendTextSize and twice as many bytes of 80-byte lines
 // at indent level 1, and memcpy of kAppendTextSize bytes.
 void RegisterPrinterBenchmarks();
 
-// Registers the whole run on both requests, PluginMain and the bare decode on
-// the large one. Each request is a file that holds one encoded
+// Registers the framework's in-process run on both requests and the bare
+// decode on the large one. Each request is a file that holds one encoded
 // CodeGeneratorRequest.
 void RegisterRunBenchmarks(const std::string& small_request, const std::string& large_request);
 

@@ -45,7 +45,7 @@ bool Met(const Figure& figure) {
 bool PrintFigures(std::ostream& out, const std::vector<Figure>& figures) {
   bool all_met = true;
   out << "\n"
-      << std::left << std::setw(44) << "figure" << std::setw(9) << "ratio" << std::setw(12)
+      << std::left << std::setw(52) << "figure" << std::setw(9) << "ratio" << std::setw(12)
       << "target"
       << "verdict\n";
   for (const Figure& figure : figures) {
@@ -55,7 +55,7 @@ bool PrintFigures(std::ostream& out, const std::vector<Figure>& figures) {
     } else {
       ratio << "-";
     }
-    out << std::left << std::setw(44) << figure.name << std::setw(9) << ratio.str() << std::setw(12)
+    out << std::left << std::setw(52) << figure.name << std::setw(9) << ratio.str() << std::setw(12)
         << Target(figure) << Verdict(figure) << "\n"
         << "    " << (figure.ratio ? figure.measured : "not measured") << "\n";
     all_met = all_met && Met(figure);

@@ -1,14 +1,21 @@
 // quorvel_bench [benchmark flags] REQUEST_DIR
 //
-// Runs the benchmarks, measures the peak memory of one whole run of each side
-// in a process of its own, and prints every figure with its target. Exits
-// with status 1 when a figure misses its target. REQUEST_DIR holds
-// request-200.bin and request-2000.bin, encoded CodeGeneratorRequests for that
-// many files.
+// Runs both sides' whole runs side by side, each in a process of its own, then
+// the in-process benchmarks, and prints every figure with its target.
+// Exits with status 1 when a figure misses its target. REQUEST_DIR holds
+// encoded CodeGeneratorRequests: request-200.bin and request-2000.bin as
+// protoc makes them for that many files, and request-2000-no-source-info.bin,
+// the larger one without source info.
 //
 // quorvel_bench --one_run=quorvel|plugin_main
 //
-// One whole run of one side over the standard streams, for the peak memory.
+// One whole run of one side over the standard streams, as a process of its
+// own does it.
+//
+// quorvel_bench --strip_source_info
+//
+// Copies the request on standard input to standard output without source
+// info.
 
 #include <benchmark/benchmark.h>
 
@@ -23,7 +30,8 @@
 
 #include "bench/benchmarks.h"
 #include "bench/figures.h"
-#include "bench/peak_memory.h"
+#include "bench/side_by_side.h"
+#include "bench/source_info.h"
 #include "bench/whole_run.h"
 
 namespace bench {
@@ -31,6 +39,9 @@ namespace {
 
 constexpr std::string_view kOneRunQuorvel = "--one_run=quorvel";
 constexpr std::string_view kOneRunPluginMain = "--one_run=plugin_main";
+constexpr std::string_view kStripSourceInfo = "--strip_source_info";
+// Rounds of the side-by-side runs: each side runs this many times, counted.
+constexpr int kProcessRounds = 7;
 constexpr double kSmallFiles = 200;
 constexpr double kLargeFiles = 2000;
 
@@ -87,28 +98,40 @@ std::optional<double> Scaled(std::optional<double> value, double factor) {
   return *value * factor;
 }
 
-std::optional<double> PeakMegabytes(const std::string& self, std::string_view mode,
-                                    const std::string& request) {
-  const auto bytes = ChildPeakMemory(self, {self, std::string(mode)}, request);
-  if (!bytes) return std::nullopt;
-  return static_cast<double>(*bytes) / (1 << 20);
-}
-
-// The peak memory of one whole run of each side, in MiB.
-struct PeakMemory {
-  std::optional<double> run;
-  std::optional<double> plugin_main;
+// A shape of the large request, and the bounds of its side-by-side figures.
+struct Shape {
+  const char* name;  // as the figures name it
+  const char* file;  // in the request directory
+  double time_bound;
+  double memory_bound;
 };
 
-// Measured while this process is still small: a child can inherit its
-// parent's peak resident memory as its own starting peak (Linux folds the
-// spawning process's peak into the child's on exec after vfork).
-PeakMemory MeasurePeakMemory(const std::string& self, const std::string& request) {
-  return {PeakMegabytes(self, kOneRunQuorvel, request),
-          PeakMegabytes(self, kOneRunPluginMain, request)};
+constexpr Shape kShapes[] = {
+    {"made by protoc", "request-2000.bin", 0.75, 0.65},
+    {"without source info", "request-2000-no-source-info.bin", 0.9, 1.0},
+};
+
+// Both sides' whole runs on one request, each in a process of its own.
+SideBySideResult CompareProcesses(const std::string& self, const std::string& request) {
+  const Command run{self, {self, std::string(kOneRunQuorvel)}};
+  const Command plugin_main{self, {self, std::string(kOneRunPluginMain)}};
+  return RunSideBySide(run, plugin_main, request, kProcessRounds);
 }
 
-std::vector<Figure> Figures(const CollectingReporter& times, const PeakMemory& peaks) {
+void AddShapeFigures(const Shape& shape, const SideBySideResult& sides,
+                     std::vector<Figure>& figures) {
+  using Kind = Figure::Kind;
+  figures.push_back(Ratio(std::string("run / PluginMain time, ") + shape.name, Kind::kAtMost,
+                          shape.time_bound, sides.a.seconds, "run", sides.b.seconds, "PluginMain",
+                          "s"));
+  figures.push_back(Ratio(std::string("run / PluginMain peak memory, ") + shape.name, Kind::kAtMost,
+                          shape.memory_bound, sides.a.peak_mib, "run", sides.b.peak_mib,
+                          "PluginMain", "MiB"));
+}
+
+// processes[i] is the side-by-side result on kShapes[i].
+std::vector<Figure> Figures(const CollectingReporter& times,
+                            const std::vector<SideBySideResult>& processes) {
   using Kind = Figure::Kind;
   const auto memcpy_time = times.Seconds(kMemcpyName);
   const auto append_time = times.Seconds(kAppendName);
@@ -125,8 +148,9 @@ std::vector<Figure> Figures(const CollectingReporter& times, const PeakMemory& p
   figures.push_back(Ratio("Append 128 MiB / twice Append 64 MiB", Kind::kAtMost, 1.1,
                           times.Seconds(kAppendDoubleName), "128 MiB", Scaled(append_time, 2),
                           "2 x 64 MiB", "s"));
-  figures.push_back(Ratio("run / PluginMain time (2,000 files)", Kind::kAtMost, 0.85, run_large,
-                          "run", times.Seconds(kPluginMainName), "PluginMain", "s"));
+  for (size_t i = 0; i < processes.size(); ++i) {
+    AddShapeFigures(kShapes[i], processes[i], figures);
+  }
   figures.push_back(Ratio("run / bare decode time (2,000 files)", Kind::kReported, 0, run_large,
                           "run", times.Seconds(kDecodeName), "decode", "s"));
   figures.push_back(large_per_file_slower
@@ -134,14 +158,13 @@ std::vector<Figure> Figures(const CollectingReporter& times, const PeakMemory& p
                                 per_file_large, "2,000 files", per_file_small, "200 files", "ms")
                         : Ratio("time per file, 200 / 2,000 files", Kind::kAtMost, 1.2,
                                 per_file_small, "200 files", per_file_large, "2,000 files", "ms"));
-  figures.push_back(Ratio("run / PluginMain peak memory (2,000 files)", Kind::kAtMost, 0.7,
-                          peaks.run, "run", peaks.plugin_main, "PluginMain", "MiB"));
   return figures;
 }
 
 int Main(int argc, char** argv) {
-  if (argc == 2 && argv[1] == kOneRunQuorvel) return RunQuorvel(argv[0]);
+  if (argc == 2 && argv[1] == kOneRunQuorvel) return RunQuorvelProcess(argv[0]);
   if (argc == 2 && argv[1] == kOneRunPluginMain) return RunPluginMain(argv[0]);
+  if (argc == 2 && argv[1] == kStripSourceInfo) return StripSourceInfo();
 
   benchmark::Initialize(&argc, argv);
   if (argc != 2) {
@@ -152,7 +175,14 @@ int Main(int argc, char** argv) {
   const std::string small_request = directory + "/request-200.bin";
   const std::string large_request = directory + "/request-2000.bin";
 
-  const PeakMemory peaks = MeasurePeakMemory(argv[0], large_request);
+  // The processes run first, while this process is still small (see
+  // RunChild).
+  std::vector<SideBySideResult> processes;
+  for (const Shape& shape : kShapes) {
+    std::cout << "whole runs side by side, request " << shape.name << ": " << kProcessRounds
+              << " rounds" << std::endl;
+    processes.push_back(CompareProcesses(argv[0], directory + "/" + shape.file));
+  }
   // Each benchmark runs its repetitions one after another, so that each
   // measures itself in a steady state rather than after whatever the one
   // before it left in the heap. The printer benchmarks come first, while
@@ -165,7 +195,7 @@ int Main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
 
-  const bool all_met = PrintFigures(std::cout, Figures(reporter, peaks));
+  const bool all_met = PrintFigures(std::cout, Figures(reporter, processes));
   std::cout << (all_met ? "\nevery target met\n" : "\na target was missed\n");
   return all_met ? 0 : 1;
 }

@@ -19,7 +19,7 @@ constexpr const char* kProgram = "protoc-gen-quorvel";
 // Whole runs read the request from fd 0 and write fd 1, as in their own
 // process: the request file is put on standard input and rewound for each
 // iteration, and the output goes to /dev/null.
-void BM_WholeRun(benchmark::State& state, const std::string& request, int (*run)(const char*)) {
+void BM_WholeRun(benchmark::State& state, const std::string& request) {
   const RedirectedStdio stdio(request);
   if (!stdio.ok()) {
     state.SkipWithError("cannot open the request file");
@@ -27,7 +27,7 @@ void BM_WholeRun(benchmark::State& state, const std::string& request, int (*run)
   }
   for (auto _ : state) {
     stdio.Rewind();
-    if (run(kProgram) != 0) {
+    if (RunQuorvel(kProgram) != 0) {
       state.SkipWithError("the run failed");
       break;
     }
@@ -57,12 +57,9 @@ void RegisterRunBenchmarks(const std::string& small_request, const std::string& 
   const auto timed = [](benchmark::internal::Benchmark* benchmark, int iterations) {
     Repeated(benchmark, 7)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(iterations);
   };
-  // Each compared pair runs back to back: PluginMain and the large run, then
-  // the large run and the small one.
-  timed(benchmark::RegisterBenchmark(kPluginMainName, BM_WholeRun, large_request, RunPluginMain),
-        1);
-  timed(benchmark::RegisterBenchmark(kRunLargeName, BM_WholeRun, large_request, RunQuorvel), 1);
-  timed(benchmark::RegisterBenchmark(kRunSmallName, BM_WholeRun, small_request, RunQuorvel), 5);
+  // The compared runs, large and small, go back to back.
+  timed(benchmark::RegisterBenchmark(kRunLargeName, BM_WholeRun, large_request), 1);
+  timed(benchmark::RegisterBenchmark(kRunSmallName, BM_WholeRun, small_request), 5);
   timed(benchmark::RegisterBenchmark(kDecodeName, BM_BareDecode, large_request), 1);
 }
 

@@ -3,9 +3,14 @@
 
 namespace bench {
 
-// One whole run over the process's standard streams, as protoc-gen-quorvel
-// does it: the framework's run with the generation callback. The exit status.
+// One whole run over the process's standard streams with the framework's
+// in-process run and the generation callback, which frees all it made before
+// it returns. The exit status.
 int RunQuorvel(const char* program);
+
+// One whole run as protoc-gen-quorvel's own process does it: the framework's
+// process entry with the generation callback. The exit status.
+int RunQuorvelProcess(const char* program);
 
 // One whole run the textbook way: libprotoc's PluginMain, which decodes the
 // request and builds every file into a descriptor pool, with a generator that

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the benchmarks optimized into build-bench/
 # (or $BENCH_BUILD_DIR), has protoc make requests of 200 and 2,000 generated
-# .proto files, runs the benchmarks and prints every figure with its target.
+# .proto files, makes the larger one again without source info, runs the
+# benchmarks and prints every figure with its target.
 # Exits non-zero when a target is missed. Arguments go to the benchmark binary
 # (Google Benchmark flags).
 set -euo pipefail
@@ -25,5 +26,9 @@ for count in 200 2000; do
     -I "$protos" --capture_out="$work" "${files[@]}"
   echo "bench: request of $count files: $(wc -c <"$work/requests/request-$count.bin") bytes"
 done
+"$build/bench/quorvel_bench" --strip_source_info <"$work/requests/request-2000.bin" \
+  >"$work/requests/request-2000-no-source-info.bin"
+echo "bench: request of 2000 files without source info:" \
+  "$(wc -c <"$work/requests/request-2000-no-source-info.bin") bytes"
 
 "$build/bench/quorvel_bench" "$@" "$work/requests"

@@ -1,4 +1,4 @@
-#include "bench/peak_memory.h"
+#include "bench/child_run.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 
 #include <cerrno>
+#include <chrono>
 
 extern char** environ;
 
@@ -23,9 +24,8 @@ int64_t MaxRssBytes(const rusage& usage) {
 
 }  // namespace
 
-std::optional<int64_t> ChildPeakMemory(const std::string& program,
-                                       const std::vector<std::string>& args,
-                                       const std::string& input_path) {
+std::optional<ChildRun> RunChild(const std::string& program, const std::vector<std::string>& args,
+                                 const std::string& input_path) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, input_path.c_str(), O_RDONLY, 0);
@@ -34,6 +34,7 @@ std::optional<int64_t> ChildPeakMemory(const std::string& program,
   std::vector<char*> argv;
   for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
   argv.push_back(nullptr);
+  const auto start = std::chrono::steady_clock::now();
   pid_t pid = 0;
   const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
@@ -44,8 +45,9 @@ std::optional<int64_t> ChildPeakMemory(const std::string& program,
   while (wait4(pid, &status, 0, &usage) < 0) {
     if (errno != EINTR) return std::nullopt;
   }
+  const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
-  return MaxRssBytes(usage);
+  return ChildRun{seconds.count(), MaxRssBytes(usage)};
 }
 
 }  // namespace bench
