@@ -162,7 +162,7 @@ std::vector<Figure> Figures(const CollectingReporter& times,
 }
 
 int Main(int argc, char** argv) {
-  if (argc == 2 && argv[1] == kOneRunQuorvel) return RunQuorvelProcess(argv[0]);
+  if (argc == 2 && argv[1] == kOneRunQuorvel) RunQuorvelProcess(argv[0]);
   if (argc == 2 && argv[1] == kOneRunPluginMain) return RunPluginMain(argv[0]);
   if (argc == 2 && argv[1] == kStripSourceInfo) return StripSourceInfo();
 

@@ -28,10 +28,9 @@ int RunQuorvel(const char* program) {
   return plugin::Run({program}, plugin::ProcessStreams(), cmd::Generate);
 }
 
-int RunQuorvelProcess(const char* program) {
+void RunQuorvelProcess(const char* program) {
   char* argv[] = {const_cast<char*>(program), nullptr};
   plugin::RunProcess(1, argv, cmd::Generate);
-  return 0;
 }
 
 int RunPluginMain(const char* program) {

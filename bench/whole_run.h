@@ -9,8 +9,8 @@ namespace bench {
 int RunQuorvel(const char* program);
 
 // One whole run as protoc-gen-quorvel's own process does it: the framework's
-// process entry with the generation callback. The exit status.
-int RunQuorvelProcess(const char* program);
+// process entry with the generation callback, which ends the process.
+[[noreturn]] void RunQuorvelProcess(const char* program);
 
 // One whole run the textbook way: libprotoc's PluginMain, which decodes the
 // request and builds every file into a descriptor pool, with a generator that

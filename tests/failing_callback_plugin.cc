@@ -10,5 +10,4 @@ int main(int argc, char** argv) {
   plugin::RunProcess(argc, argv, [](plugin::InputRequest&) -> platform::Status {
     return platform::Error{"callback failed"};
   });
-  return 0;
 }

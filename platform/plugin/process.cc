@@ -44,8 +44,10 @@ RunStreams ProcessStreams() {
 
 void RunProcess(int argc, char** argv, const GenerateFunc& generate) {
   const std::vector<std::string> args(argv, argv + argc);
-  const int status = Run(args, ProcessStreams(), generate);
-  if (status != 0) std::exit(status);
+  // std::exit destroys no object of this frame: the request and its views
+  // stay, still reachable, until the process ends.
+  InputRequest request;
+  std::exit(RunOn(request, args, ProcessStreams(), generate));
 }
 
 }  // namespace plugin

@@ -11,9 +11,10 @@ namespace plugin {
 // report to standard error whose reader has gone is dropped.
 RunStreams ProcessStreams();
 
-// Runs the plugin on the process's arguments and standard streams. Returns
-// when the run succeeded; after a failure the process exits with status 1.
-void RunProcess(int argc, char** argv, const GenerateFunc& generate);
+// Runs the plugin on the process's arguments and standard streams, then ends
+// the process with the run's exit status. What the run made is left for the
+// end of the process to take back, unfreed.
+[[noreturn]] void RunProcess(int argc, char** argv, const GenerateFunc& generate);
 
 }  // namespace plugin
 

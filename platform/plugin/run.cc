@@ -28,13 +28,12 @@ platform::Status ReadRequest(const RunStreams& streams, InputRequest* request) {
   return DecodeRequest(input, &request->Request);
 }
 
-platform::Status Serve(const std::vector<std::string>& args, const RunStreams& streams,
-                       const GenerateFunc& generate) {
+platform::Status Serve(InputRequest& request, const std::vector<std::string>& args,
+                       const RunStreams& streams, const GenerateFunc& generate) {
   if (args.size() > 1) {
     return platform::Error{"unknown argument " + platform::Quote(args[1]) +
                            " (this program should be run by protoc, not directly)"};
   }
-  InputRequest request;
   if (auto error = ReadRequest(streams, &request)) return error;
   RunSettings settings;
   if (auto error = ParseParameter(request.Request.parameter(), &settings)) return error;
@@ -60,10 +59,16 @@ platform::Status Serve(const std::vector<std::string>& args, const RunStreams& s
 
 int Run(const std::vector<std::string>& args, const RunStreams& streams,
         const GenerateFunc& generate) {
+  InputRequest request;
+  return RunOn(request, args, streams, generate);
+}
+
+int RunOn(InputRequest& request, const std::vector<std::string>& args, const RunStreams& streams,
+          const GenerateFunc& generate) {
   // The library's own diagnostics (such as invalid UTF-8 in string fields)
   // would add to the one report standard error may carry.
   const google::protobuf::LogSilencer silence_library;
-  const platform::Status error = Serve(args, streams, generate);
+  const platform::Status error = Serve(request, args, streams, generate);
   if (!error) return 0;
   streams.write_error(ProgramName(args) + ": " + error->text + "\n");
   return 1;

@@ -30,9 +30,15 @@ struct RunStreams {
 // reads and decodes the request, applies its parameter string, settles every
 // file's package, calls `generate` once and writes the encoded response.
 // A failure writes one report, "<program>: <text>\n", to standard error and
-// nothing to standard output, and gives 1; success gives 0.
+// nothing to standard output, and gives 1; success gives 0. The request and
+// its views are freed before Run returns.
 int Run(const std::vector<std::string>& args, const RunStreams& streams,
         const GenerateFunc& generate);
+
+// Run on `request`, which must be newly made; the decoded request and its
+// views stay in it after the run, for the caller to free or not.
+int RunOn(InputRequest& request, const std::vector<std::string>& args, const RunStreams& streams,
+          const GenerateFunc& generate);
 
 }  // namespace plugin
 

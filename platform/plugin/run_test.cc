@@ -231,6 +231,24 @@ TEST(RunTest, CallbackSeesDecodedRequest) {
   EXPECT_EQ(streams.output, "");
 }
 
+TEST(RunTest, RunOnLeavesTheRequestAndItsViewsInPlace) {
+  testsupport::MemoryStreams streams(Encoded(kFile + R"(file_to_generate: "a.proto")"));
+  InputRequest request;
+  const InputFile* seen = nullptr;
+  EXPECT_EQ(RunOn(request, kArgs, streams.Streams(),
+                  [&](InputRequest& served) {
+                    EXPECT_EQ(&served, &request);
+                    seen = served.Files.at(0);
+                    return std::nullopt;
+                  }),
+            0);
+  ASSERT_EQ(request.Files.size(), 1u);
+  EXPECT_EQ(request.Files[0], seen);
+  EXPECT_TRUE(request.Files[0]->Generate);
+  EXPECT_EQ(request.Files[0]->Desc, request.Pool.FindFileByName("a.proto"));
+  EXPECT_EQ(request.Request.file_to_generate_size(), 1);
+}
+
 TEST(RunTest, CallbackErrorTravelsAloneInResponse) {
   testsupport::MemoryStreams streams(Encoded(kFile));
   const RunResult result = RunWith(streams, kArgs, [](InputRequest& request) {

@@ -1,7 +1,4 @@
 #include "platform/plugin/process.h"
 #include "plugins/js/cmd/generate.h"
 
-int main(int argc, char** argv) {
-  plugin::RunProcess(argc, argv, cmd::Generate);
-  return 0;
-}
+int main(int argc, char** argv) { plugin::RunProcess(argc, argv, cmd::Generate); }
