@@ -3,6 +3,7 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "platform/plugin/views/name_clash.h"
 #include "platform/quote.h"
 
 namespace plugin {
@@ -74,9 +75,6 @@ platform::Status FileDescriptorBuilder::Build(FileDescriptorProto& proto,
   FirstError errors;
   const FileDescriptor* built = pool_.BuildFileCollectingErrors(proto, &errors);
   if (built == nullptr) return Diagnose(proto, errors.Text());
-  if (auto clash = registry_.Register(*built)) {
-    return Unregistered(proto, *clash);
-  }
   *file = built;
   return std::nullopt;
 }
@@ -94,17 +92,19 @@ platform::Status FileDescriptorBuilder::CheckImports(const FileDescriptorProto& 
   return std::nullopt;
 }
 
-// The pool also refuses a file whose names clash with an earlier file's. Built
-// again over an overlay of the pool, where its own names hide the earlier
-// ones, the file shows whether it fails for a reason of its own, which then
-// wins, or for the clash alone.
+// The pool refuses any file whose names clash with an earlier file's, so only
+// a refused file can clash. Built again over an overlay of the pool, where its
+// own names hide the earlier ones, the file shows whether it fails for a
+// reason of its own, which then wins, or for the clash alone.
 platform::Error FileDescriptorBuilder::Diagnose(const FileDescriptorProto& proto,
                                                 const std::string& pool_error) const {
   DescriptorPool overlay(&pool_);
   FirstError errors;
   const FileDescriptor* alone = overlay.BuildFileCollectingErrors(proto, &errors);
   if (alone == nullptr) return Invalid(proto, errors.Text());
-  if (auto clash = registry_.Check(*alone)) return Unregistered(proto, *clash);
+  if (auto clash = FirstNameClash(pool_, *alone)) {
+    return Unregistered(proto, *clash);
+  }
   return Invalid(proto, pool_error);
 }
 

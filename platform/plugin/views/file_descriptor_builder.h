@@ -8,12 +8,11 @@
 #include <google/protobuf/descriptor.pb.h>
 
 #include "platform/error.h"
-#include "platform/plugin/views/registry.h"
 
 namespace plugin {
 
 // Builds file descriptors into a pool one after another, each against the
-// files built before it, and registers the names they declare.
+// files built before it.
 class FileDescriptorBuilder {
  public:
   // Builds into pool, which must outlive the builder and its descriptors.
@@ -21,14 +20,14 @@ class FileDescriptorBuilder {
   FileDescriptorBuilder(const FileDescriptorBuilder&) = delete;
   FileDescriptorBuilder& operator=(const FileDescriptorBuilder&) = delete;
 
-  // Builds and registers the descriptor of proto and sets *file to it. Fails
-  // with "invalid FileDescriptorProto %q: %v" when the descriptor does not
-  // build, the inner text being "proto: " and the pool's own words, or one of
-  // "proto: file path must be populated", "proto: could not resolve import
-  // %q: not found" and "proto: already imported %q". Fails with "cannot
-  // register descriptor %q: %v" when it clashes with the names of an earlier
-  // file (see Registry), also where the pool refuses it for that clash; a
-  // file that does not build for another reason as well fails to build.
+  // Builds the descriptor of proto and sets *file to it. Fails with "invalid
+  // FileDescriptorProto %q: %v" when the descriptor does not build, the inner
+  // text being "proto: " and the pool's own words, or one of "proto: file
+  // path must be populated", "proto: could not resolve import %q: not found"
+  // and "proto: already imported %q". Fails with "cannot register descriptor
+  // %q: %v" when the pool refuses it for a clash with the names of an earlier
+  // file (see FirstNameClash); a file that does not build for another reason
+  // as well fails to build.
   //
   // The pool keeps no copy of proto's source info: it is taken off proto
   // while the pool builds and put back after.
@@ -41,7 +40,6 @@ class FileDescriptorBuilder {
                            const std::string& pool_error) const;
 
   google::protobuf::DescriptorPool& pool_;
-  Registry registry_;
 };
 
 }  // namespace plugin

@@ -16,9 +16,9 @@ namespace plugin {
 // is what was settled for request.Request.proto_file(i).
 //
 // Fails at the first file whose name an earlier file has ("duplicate file
-// name: %q"), that does not build or register (see FileDescriptorBuilder), or
-// that refers to a type without a view (see ViewIndex::Link), and at the first
-// file to generate without a view ("no descriptor for generated file: %v").
+// name: %q"), that does not build (see FileDescriptorBuilder), or that refers
+// to a type without a view (see ViewIndex::Link), and at the first file to
+// generate without a view ("no descriptor for generated file: %v").
 platform::Status BuildFileViews(InputRequest& request, const std::vector<FilePackage>& packages);
 
 }  // namespace plugin

@@ -1,6 +1,7 @@
-#include "platform/plugin/views/registry.h"
+#include "platform/plugin/views/name_clash.h"
 
 #include <string>
+#include <string_view>
 
 #include "platform/quote.h"
 
@@ -8,6 +9,7 @@ namespace plugin {
 namespace {
 
 using google::protobuf::Descriptor;
+using google::protobuf::DescriptorPool;
 using google::protobuf::EnumDescriptor;
 using google::protobuf::FileDescriptor;
 
@@ -62,11 +64,30 @@ void VisitNames(const FileDescriptor& file, Visit visit) {
   }
 }
 
-// The clash of a name of file with an earlier registered one. Packages may
-// be shared; nothing else may.
+// What a name stands for among a pool's names: nothing that counts, where the
+// pool has no such symbol or it names a field, oneof or method; a package; or
+// a declared name.
+enum class Earlier { kNothing, kPackage, kDeclaration };
+
+Earlier EarlierName(const DescriptorPool& pool, std::string_view name_text) {
+  const std::string name(name_text);
+  if (pool.FindFileContainingSymbol(name) == nullptr || pool.FindFieldByName(name) != nullptr ||
+      pool.FindOneofByName(name) != nullptr || pool.FindMethodByName(name) != nullptr) {
+    return Earlier::kNothing;
+  }
+  const bool declared =
+      pool.FindMessageTypeByName(name) != nullptr || pool.FindEnumTypeByName(name) != nullptr ||
+      pool.FindEnumValueByName(name) != nullptr || pool.FindExtensionByName(name) != nullptr ||
+      pool.FindServiceByName(name) != nullptr;
+  return declared ? Earlier::kDeclaration : Earlier::kPackage;
+}
+
+// The clash of a name of file with what the name stands for already.
+// Packages may be shared; nothing else may.
 platform::Status Clash(const FileDescriptor& file, std::string_view name, bool is_package,
-                       bool earlier_is_package) {
-  if (is_package && earlier_is_package) return std::nullopt;
+                       Earlier earlier) {
+  if (earlier == Earlier::kNothing) return std::nullopt;
+  if (is_package && earlier == Earlier::kPackage) return std::nullopt;
   const char* conflict =
       is_package ? " has a package name conflict over " : " has a name conflict over ";
   return platform::Error{"proto: file " + platform::Quote(file.name()) + conflict +
@@ -75,28 +96,12 @@ platform::Status Clash(const FileDescriptor& file, std::string_view name, bool i
 
 }  // namespace
 
-platform::Status Registry::Check(const FileDescriptor& file) const {
+platform::Status FirstNameClash(const DescriptorPool& earlier, const FileDescriptor& file) {
   platform::Status clash;
   VisitNames(file, [&](std::string_view name, bool is_package) {
-    const auto earlier = names_.find(name);
-    if (earlier != names_.end()) {
-      clash = Clash(file, name, is_package, earlier->second.package);
-    }
+    clash = Clash(file, name, is_package, EarlierName(earlier, name));
     return !clash;
   });
-  return clash;
-}
-
-platform::Status Registry::Register(const FileDescriptor& file) {
-  platform::Status clash;
-  VisitNames(file, [&](std::string_view name, bool is_package) {
-    const auto [entry, added] = names_.try_emplace(name, Entry{&file, is_package});
-    if (!added) clash = Clash(file, name, is_package, entry->second.package);
-    return !clash;
-  });
-  if (clash) {
-    std::erase_if(names_, [&](const auto& name) { return name.second.file == &file; });
-  }
   return clash;
 }
 
