@@ -20,7 +20,8 @@ namespace plugin {
 
 // The framework's view of one request, handed to the generation callback by
 // reference. The framework makes it and owns it, with every view, for at
-// least the whole run. It neither copies nor moves: the views refer into it.
+// least the whole run. It neither copies nor moves: the views refer into it,
+// to the pool's descriptors and to the decoded request's text.
 //
 // The order of the members carries meaning, since they are made in that
 // order and destroyed in the reverse one: the arena comes before the request

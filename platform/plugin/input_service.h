@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <google/protobuf/descriptor.h>
@@ -13,17 +14,19 @@ struct InputMessage;
 struct InputService;
 
 // Where a declaration stands: the declaring file's name as the request gives
-// it, and the element path of the declaration within that file.
+// it, and the element path of the declaration within that file. The name is
+// the request's own text.
 struct SourceLocation {
-  std::string SourceFile;
+  std::string_view SourceFile;
   std::vector<int32_t> Path;
 };
 
-// The comments of a declaration, from the first source location of its path.
+// The comments of a declaration, from the first source location of its path:
+// the request's own text.
 struct CommentSet {
-  std::vector<std::string> LeadingDetached;
-  std::string Leading;
-  std::string Trailing;
+  std::vector<std::string_view> LeadingDetached;
+  std::string_view Leading;
+  std::string_view Trailing;
 };
 
 // The framework's view of one method of a service.

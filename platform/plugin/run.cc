@@ -2,6 +2,8 @@
 
 #include <google/protobuf/stubs/logging.h>
 
+#include <utility>
+
 #include "platform/plugin/settings/file_packages.h"
 #include "platform/plugin/settings/parameter.h"
 #include "platform/plugin/settings/run_settings.h"
@@ -39,7 +41,7 @@ platform::Status Serve(InputRequest& request, const std::vector<std::string>& ar
   if (auto error = ParseParameter(request.Request.parameter(), &settings)) return error;
   std::vector<FilePackage> packages;
   if (auto error = SettleFilePackages(request.Request, settings, &packages)) return error;
-  if (auto error = BuildFileViews(request, packages)) return error;
+  if (auto error = BuildFileViews(request, std::move(packages))) return error;
 
   if (auto error = generate(request); error && !request.RecordedError) {
     request.RecordedError = std::move(error);

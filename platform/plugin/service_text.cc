@@ -139,7 +139,11 @@ std::string ServiceText(const InputService& service) {
   text += service.CamelName;
   text += " ";
   text += MethodReferencesText(service.Methods);
-  text += " {" + service.Location.SourceFile + " " + PathText(service.Location.Path) + "}";
+  text += " {";
+  text += service.Location.SourceFile;
+  text += " ";
+  text += PathText(service.Location.Path);
+  text += "}";
   text += " ";
   text += CommentsText(service.Comments);
   return text + "}";

@@ -3,6 +3,8 @@
 #include <cassert>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/plugin/views/camel_case.h"
@@ -86,7 +88,7 @@ CommentSet CommentsOf(const SourceCodeInfo::Location* location) {
 }
 
 InputService* MakeService(ViewStorage& views, const ServiceDescriptor& desc,
-                          const std::string& file_name, const SourceCodeInfo::Location* location) {
+                          std::string_view file_name, const SourceCodeInfo::Location* location) {
   InputService& view = views.New<InputService>();
   view.Desc = &desc;
   view.CamelName = UpperCamelCase(desc.name());
@@ -103,13 +105,13 @@ InputService* MakeService(ViewStorage& views, const ServiceDescriptor& desc,
 }
 
 InputFile& MakeFile(ViewStorage& views, const FileDescriptor& desc,
-                    const FileDescriptorProto& proto, const FilePackage& package) {
+                    const FileDescriptorProto& proto, FilePackage package) {
   InputFile& view = views.New<InputFile>();
   view.Desc = &desc;
   view.Proto = &proto;
-  view.PackagePath = package.PackagePath;
-  view.PackageName = package.PackageName;
-  view.GeneratedFilenamePrefix = package.GeneratedFilenamePrefix;
+  view.PackagePath = std::move(package.PackagePath);
+  view.PackageName = std::move(package.PackageName);
+  view.GeneratedFilenamePrefix = std::move(package.GeneratedFilenamePrefix);
   view.Enums.reserve(desc.enum_type_count());
   for (int i = 0; i < desc.enum_type_count(); ++i) {
     view.Enums.push_back(MakeEnum(views, *desc.enum_type(i)));
@@ -143,7 +145,7 @@ platform::Status MarkFilesToGenerate(InputRequest& request) {
 
 }  // namespace
 
-platform::Status BuildFileViews(InputRequest& request, const std::vector<FilePackage>& packages) {
+platform::Status BuildFileViews(InputRequest& request, std::vector<FilePackage> packages) {
   auto& protos = *request.Request.mutable_proto_file();
   assert(packages.size() == static_cast<size_t>(protos.size()));
   FileDescriptorBuilder builder(request.Pool);
@@ -157,7 +159,7 @@ platform::Status BuildFileViews(InputRequest& request, const std::vector<FilePac
     }
     const FileDescriptor* desc = nullptr;
     if (auto error = builder.Build(proto, &desc)) return error;
-    InputFile& file = MakeFile(request.Views, *desc, proto, packages[i]);
+    InputFile& file = MakeFile(request.Views, *desc, proto, std::move(packages[i]));
     index.Add(file);
     if (auto error = index.Link(file)) return error;
     request.Files.push_back(&file);

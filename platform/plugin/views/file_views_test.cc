@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <google/protobuf/text_format.h>
@@ -298,7 +299,7 @@ TEST(BuildFileViewsTest, ServiceTakesLocationAndFirstCommentsOfItsPath) {
   const InputService& first = *file.Services[0];
   EXPECT_EQ(first.Location.SourceFile, "dir/svc.proto");
   EXPECT_EQ(first.Location.Path, (std::vector<int32_t>{6, 0}));
-  EXPECT_EQ(first.Comments.LeadingDetached, (std::vector<std::string>{" one\n", " two\n"}));
+  EXPECT_EQ(first.Comments.LeadingDetached, (std::vector<std::string_view>{" one\n", " two\n"}));
   EXPECT_EQ(first.Comments.Leading, " lead\n line\n");
   EXPECT_EQ(first.Comments.Trailing, " trail");
 
@@ -310,6 +311,26 @@ TEST(BuildFileViewsTest, ServiceTakesLocationAndFirstCommentsOfItsPath) {
 
   EXPECT_EQ(file.Services[2]->Location.Path, (std::vector<int32_t>{6, 2}));
   EXPECT_EQ(file.Services[2]->Comments.Leading, " third\n");
+}
+
+TEST(BuildFileViewsTest, ServiceViewsReferToTheRequestsText) {
+  InputRequest request;
+  ASSERT_EQ(Build(request, R"(
+      proto_file {
+        name: "a.proto" service { name: "S" }
+        source_code_info { location { path: [6, 0] leading_detached_comments: " d\n"
+                                      leading_comments: " l\n" trailing_comments: " t\n" } }
+      })"),
+            std::nullopt);
+  const auto& proto = request.Request.proto_file(0);
+  const auto& location = proto.source_code_info().location(0);
+  const InputService& service = *request.Files[0]->Services[0];
+  EXPECT_EQ(service.Location.SourceFile.data(), proto.name().data());
+  ASSERT_EQ(service.Comments.LeadingDetached.size(), 1u);
+  EXPECT_EQ(service.Comments.LeadingDetached[0].data(),
+            location.leading_detached_comments(0).data());
+  EXPECT_EQ(service.Comments.Leading.data(), location.leading_comments().data());
+  EXPECT_EQ(service.Comments.Trailing.data(), location.trailing_comments().data());
 }
 
 TEST(BuildFileViewsTest, SourceInfoStaysWithTheRequestAndOutOfThePool) {
