@@ -1,6 +1,7 @@
 #include "platform/plugin/fd_io.h"
 
 #include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -23,9 +24,18 @@ std::error_code RetryAfterFailure(int fd, short events) {
   return {};
 }
 
+// What is left of a regular file from fd's offset on; 0 for anything else.
+size_t RegularFileRest(int fd) {
+  struct stat status;
+  if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) return 0;
+  const off_t offset = lseek(fd, 0, SEEK_CUR);
+  return offset >= 0 && offset < status.st_size ? static_cast<size_t>(status.st_size - offset) : 0;
+}
+
 }  // namespace
 
 std::error_code ReadAll(int fd, std::string* bytes) {
+  bytes->reserve(bytes->size() + RegularFileRest(fd));
   char chunk[1 << 16];
   for (;;) {
     const ssize_t n = read(fd, chunk, sizeof chunk);

@@ -13,7 +13,8 @@ namespace plugin {
 // stream until it is ready and retry interrupted calls.
 
 // Appends everything `fd` yields up to its end to *bytes, binary-safe and
-// without a size limit. An error code on failure.
+// without a size limit. From a regular file the rest of it is read into room
+// made for it at once. An error code on failure.
 [[nodiscard]] std::error_code ReadAll(int fd, std::string* bytes);
 
 // Writes all of `bytes` to `fd`, continuing after short writes. Makes one

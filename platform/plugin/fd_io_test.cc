@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -35,6 +36,41 @@ TEST(FdIoTest, PipeCarriesEveryByteBothWays) {
   EXPECT_FALSE(write_error);
   EXPECT_FALSE(read_error);
   EXPECT_EQ(received, "kept:" + sent);
+}
+
+// A regular file holding `bytes`, removed when it goes.
+class TemporaryFile {
+ public:
+  explicit TemporaryFile(const std::string& bytes) {
+    char name[] = "/tmp/fd_io_test_XXXXXX";
+    fd_ = mkstemp(name);
+    unlink(name);
+    EXPECT_GE(fd_, 0);
+    EXPECT_FALSE(WriteAll(fd_, bytes));
+  }
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+  ~TemporaryFile() { close(fd_); }
+
+  // The file open for reading at `offset`.
+  int At(off_t offset) const {
+    EXPECT_EQ(lseek(fd_, offset, SEEK_SET), offset);
+    return fd_;
+  }
+
+ private:
+  int fd_ = -1;
+};
+
+TEST(FdIoTest, RegularFileIsReadFromItsOffsetToItsEnd) {
+  const std::string bytes = Binary(300000);
+  const TemporaryFile file(bytes);
+  for (const off_t offset : {off_t{0}, off_t{1000}, off_t{300000}, off_t{400000}}) {
+    std::string received = "kept:";
+    EXPECT_FALSE(ReadAll(file.At(offset), &received)) << offset;
+    const size_t start = std::min<size_t>(static_cast<size_t>(offset), bytes.size());
+    EXPECT_EQ(received, "kept:" + bytes.substr(start)) << offset;
+  }
 }
 
 // A pipe whose given end is non-blocking.
