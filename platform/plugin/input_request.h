@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -43,7 +44,8 @@ class InputRequest {
   google::protobuf::compiler::CodeGeneratorRequest& Request;
   // One view per file descriptor of the request, in request order.
   std::vector<InputFile*> Files;
-  std::unordered_map<std::string, InputFile*> FilesByName;
+  // The same views by the file names of the request, whose text the keys are.
+  std::unordered_map<std::string_view, InputFile*> FilesByName;
   // Sent in the response only when not 0.
   uint64_t SupportedFeatures = 0;
   // The error to report in the response; the callback's error when it

@@ -158,6 +158,8 @@ TEST(BuildFileViewsTest, ListsFilesInRequestOrderAndMarksThoseToGenerate) {
   for (int i = 0; i < 3; ++i) {
     const InputFile* file = request.Files[i];
     EXPECT_EQ(request.FilesByName.at(file->Desc->name()), file);
+    EXPECT_EQ(request.FilesByName.find(file->Desc->name())->first.data(),
+              request.Request.proto_file(i).name().data());
     EXPECT_EQ(file->Proto, &request.Request.proto_file(i));
     EXPECT_EQ(file->Desc->pool(), &request.Pool);
     EXPECT_EQ(file->PackagePath, "example.com/" + file->Desc->name());
