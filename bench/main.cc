@@ -41,7 +41,7 @@ constexpr std::string_view kOneRunQuorvel = "--one_run=quorvel";
 constexpr std::string_view kOneRunPluginMain = "--one_run=plugin_main";
 constexpr std::string_view kStripSourceInfo = "--strip_source_info";
 // Rounds of the side-by-side runs: each side runs this many times, counted.
-constexpr int kProcessRounds = 7;
+constexpr int kProcessRounds = 9;
 constexpr double kSmallFiles = 200;
 constexpr double kLargeFiles = 2000;
 
